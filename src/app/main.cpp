@@ -1,0 +1,13 @@
+#include "forms/form1.h"
+#include "framework/app_setup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    kirofen::setupApplication();
+    kirofen::Form1 form;
+    form.Form_Load();
+    return app.exec();
+}

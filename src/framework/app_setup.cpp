@@ -1,0 +1,26 @@
+#include "framework/app_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace kirofen {
+
+void setupApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Kirofen"));
+    // Fusion honours the colours the forms give their buttons.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    // The forms name the full-width gothic face; IPAGothic has the same
+    // metrics (fixed width, half-width characters half an em).
+    const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                                QStringLiteral("Noto Sans Mono CJK JP")};
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
+    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
+    QFont base(QStringLiteral("ＭＳ ゴシック"));
+    base.setPointSizeF(9.75);
+    QApplication::setFont(base);
+}
+
+} // namespace kirofen

@@ -1,0 +1,487 @@
+#include "framework/control.h"
+
+#include "framework/form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+
+namespace kirofen {
+
+namespace {
+
+// A label that reports a click (press and release on it), as click areas need.
+class ClickLabel final : public QLabel {
+public:
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            pressed_ = true;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        const bool inside = rect().contains(e->position().toPoint());
+        if (e->button() == Qt::LeftButton && pressed_ && inside && onClick)
+            onClick();
+        pressed_ = false;
+        e->accept();
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+QString displayText(QString text)
+{
+    // Captions use carriage returns for line breaks.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+Control &Control::absent()
+{
+    static Control none;
+    return none;
+}
+
+Control::Control() = default;
+
+Control::Control(Form *form, ControlKind kind, const QString &name, int index, Control *container)
+    : form_(form), kind_(kind), name_(name), index_(index), container_(container)
+{
+    if (kind == ControlKind::Label)
+        backStyle_ = 0;
+    createWidget();
+}
+
+Control::~Control()
+{
+    delete action_;
+    delete timer_;
+    // The widget belongs to the form's widget tree and goes with it.
+}
+
+void Control::createWidget()
+{
+    QWidget *parent = container_ && container_->widget() ? container_->widget() : form_->canvas();
+    switch (kind_) {
+    case ControlKind::Label: {
+        auto *label = new ClickLabel;
+        label->setParent(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->onClick = [this] { emit clicked(index_); };
+        widget_ = label;
+        break;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(parent);
+        button->setFocusPolicy(Qt::StrongFocus);
+        connect(button, &QPushButton::clicked, this, [this] { emit clicked(index_); });
+        widget_ = button;
+        break;
+    }
+    case ControlKind::Option: {
+        auto *option = new QRadioButton(parent);
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            value_ = on ? 1 : 0;
+            if (on && !updating_)
+                emit clicked(index_);
+        });
+        widget_ = option;
+        break;
+    }
+    case ControlKind::Frame: {
+        auto *frame = new QGroupBox(parent);
+        frame->setFlat(false);
+        widget_ = frame;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto *edit = new QLineEdit(parent);
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (!updating_)
+                emit changed(index_);
+        });
+        widget_ = edit;
+        break;
+    }
+    case ControlKind::VScroll: {
+        auto *bar = new QScrollBar(Qt::Vertical, parent);
+        connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
+            value_ = v;
+            if (!updating_)
+                emit changed(index_);
+        });
+        widget_ = bar;
+        break;
+    }
+    case ControlKind::Line:
+        break;
+    case ControlKind::Timer:
+        timer_ = new QTimer;
+        timer_->setTimerType(Qt::PreciseTimer);
+        connect(timer_, &QTimer::timeout, this, [this] { emit timerFired(); });
+        break;
+    case ControlKind::Menu:
+        action_ = new QAction;
+        connect(action_, &QAction::triggered, this, [this] { emit clicked(index_); });
+        break;
+    }
+    if (widget_) {
+        widget_->setAutoFillBackground(false);
+        applyFont();
+        applyColors();
+        applyCaption();
+    }
+}
+
+double Control::scale() const { return form_ ? form_->scale() : 1.0; }
+
+void Control::setVisible(bool on)
+{
+    if (!form_)
+        return;
+    visible_ = on;
+    if (widget_)
+        widget_->setVisible(on);
+    if (action_)
+        action_->setVisible(on);
+    if (kind_ == ControlKind::Line)
+        form_->canvas()->update();
+}
+
+bool Control::shown() const
+{
+    if (!form_ || !visible_)
+        return false;
+    return container_ ? container_->shown() : true;
+}
+
+void Control::setCaption(const QString &text)
+{
+    if (!form_)
+        return;
+    caption_ = text;
+    applyCaption();
+}
+
+QString Control::text() const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(widget_.data()))
+        return edit->text();
+    return caption_;
+}
+
+void Control::setText(const QString &text)
+{
+    if (!form_)
+        return;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget_.data()))
+        edit->setText(text);
+    else
+        setCaption(text);
+}
+
+void Control::applyCaption()
+{
+    if (action_)
+        action_->setText(caption_);
+    if (!widget_)
+        return;
+    const QString shownText = displayText(caption_);
+    if (auto *label = qobject_cast<QLabel *>(widget_.data()))
+        label->setText(shownText);
+    else if (auto *button = qobject_cast<QPushButton *>(widget_.data()))
+        button->setText(shownText);
+    else if (auto *option = qobject_cast<QRadioButton *>(widget_.data()))
+        option->setText(shownText);
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget_.data()))
+        frame->setTitle(shownText);
+    applyGeometry();
+}
+
+double Control::width() const
+{
+    if (!form_)
+        return 0;
+    if (kind_ == ControlKind::Label && (autoSize_ || width_ <= 0) && widget_)
+        return widget_->sizeHint().width() / (kPxPerMm * scale());
+    return width_;
+}
+
+double Control::height() const
+{
+    if (!form_)
+        return 0;
+    if (kind_ == ControlKind::Label && (autoSize_ || height_ <= 0) && widget_)
+        return widget_->sizeHint().height() / (kPxPerMm * scale());
+    return height_;
+}
+
+void Control::setLeft(double mm) { if (form_) { left_ = mm; applyGeometry(); } }
+void Control::setTop(double mm) { if (form_) { top_ = mm; applyGeometry(); } }
+void Control::setWidth(double mm) { if (form_) { width_ = mm; applyGeometry(); } }
+void Control::setHeight(double mm) { if (form_) { height_ = mm; applyGeometry(); } }
+
+void Control::move(double left, double top)
+{
+    if (!form_)
+        return;
+    left_ = left;
+    top_ = top;
+    applyGeometry();
+}
+
+void Control::setGeometry(double left, double top, double width, double height)
+{
+    if (!form_)
+        return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+double Control::formLeft() const { return left_ + (container_ ? container_->formLeft() : 0.0); }
+double Control::formTop() const { return top_ + (container_ ? container_->formTop() : 0.0); }
+
+void Control::applyGeometry()
+{
+    if (!widget_)
+        return;
+    const double k = kPxPerMm * scale();
+    const int x = static_cast<int>(std::lround(left_ * k));
+    const int y = static_cast<int>(std::lround(top_ * k));
+    int w = static_cast<int>(std::lround(width_ * k));
+    int h = static_cast<int>(std::lround(height_ * k));
+    if (kind_ == ControlKind::Label && (autoSize_ || width_ <= 0 || height_ <= 0)) {
+        const QSize hint = widget_->sizeHint();
+        if (autoSize_ || width_ <= 0)
+            w = hint.width();
+        if (autoSize_ || height_ <= 0)
+            h = hint.height();
+    }
+    if (kind_ == ControlKind::Option && (width_ <= 0 || height_ <= 0))
+        w = widget_->sizeHint().width(), h = widget_->sizeHint().height();
+    widget_->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
+}
+
+void Control::setBackColor(ColorValue c)
+{
+    if (!form_)
+        return;
+    backColor_ = c;
+    applyColors();
+}
+
+void Control::setForeColor(ColorValue c)
+{
+    if (!form_)
+        return;
+    foreColor_ = c;
+    applyColors();
+}
+
+void Control::setBackStyle(int style)
+{
+    if (!form_)
+        return;
+    backStyle_ = style;
+    applyColors();
+}
+
+void Control::applyColors()
+{
+    if (!widget_)
+        return;
+    QPalette pal = widget_->palette();
+    const QColor fore = toQColor(foreColor_);
+    const QColor back = toQColor(backColor_);
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::ButtonText, fore);
+    pal.setColor(QPalette::Text, fore);
+    if (kind_ == ControlKind::Button) {
+        pal.setColor(QPalette::Button, back);
+    } else if (kind_ == ControlKind::Label) {
+        pal.setColor(QPalette::Window, back);
+        widget_->setAutoFillBackground(backStyle_ != 0);
+    } else if (kind_ == ControlKind::TextBox) {
+        pal.setColor(QPalette::Base, back);
+    }
+    widget_->setPalette(pal);
+}
+
+void Control::setBorderStyle(int style)
+{
+    if (!form_)
+        return;
+    borderStyle_ = style;
+    if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
+        label->setFrameStyle(style ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+        label->setLineWidth(1);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget_.data())) {
+        edit->setFrame(style != 0);
+    }
+    applyGeometry();
+}
+
+void Control::setAutoSize(bool on)
+{
+    if (!form_)
+        return;
+    autoSize_ = on;
+    applyGeometry();
+}
+
+void Control::setFontSize(double points) { if (form_) { fontSize_ = points; applyFont(); } }
+void Control::setFontBold(bool on) { if (form_) { fontBold_ = on; applyFont(); } }
+void Control::setFontUnderline(bool on) { if (form_) { fontUnderline_ = on; applyFont(); } }
+
+void Control::applyFont()
+{
+    if (!widget_)
+        return;
+    // Point sizes are design pixels at 96 dpi, whatever the screen reports.
+    const double dpi = widget_->logicalDpiY() > 0 ? widget_->logicalDpiY() : 96.0;
+    const double points = fontSize_ * scale() * 96.0 / dpi;
+    widget_->setFont(Surface::fontFor(form_->surface().FontName, points, fontBold_, fontUnderline_));
+    applyGeometry();
+}
+
+int Control::value() const
+{
+    if (auto *option = qobject_cast<QRadioButton *>(widget_.data()))
+        return option->isChecked() ? 1 : 0;
+    return value_;
+}
+
+void Control::setValue(int v)
+{
+    if (!form_)
+        return;
+    if (auto *option = qobject_cast<QRadioButton *>(widget_.data())) {
+        if (v) {
+            option->setChecked(true);
+        } else {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        }
+        value_ = option->isChecked() ? 1 : 0;
+    } else if (auto *bar = qobject_cast<QScrollBar *>(widget_.data())) {
+        bar->setValue(v);
+        value_ = bar->value();
+    } else {
+        value_ = v;
+    }
+}
+
+void Control::setRange(int top, int bottom)
+{
+    if (!form_)
+        return;
+    rangeTop_ = top;
+    rangeBottom_ = bottom;
+    if (auto *bar = qobject_cast<QScrollBar *>(widget_.data())) {
+        updating_ = true;
+        bar->setRange(std::min(top, bottom), std::max(top, bottom));
+        // A bar whose top end holds the larger value runs the other way.
+        bar->setInvertedAppearance(top > bottom);
+        bar->setInvertedControls(top > bottom);
+        updating_ = false;
+        value_ = bar->value();
+    }
+}
+
+void Control::setSteps(int small, int large)
+{
+    if (auto *bar = qobject_cast<QScrollBar *>(widget_.data())) {
+        bar->setSingleStep(small);
+        bar->setPageStep(large);
+    }
+}
+
+void Control::setEnds(double x1, double y1, double x2, double y2)
+{
+    if (!form_)
+        return;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    form_->canvas()->update();
+}
+
+void Control::setBorderColor(ColorValue c)
+{
+    if (!form_)
+        return;
+    borderColor_ = c;
+    form_->canvas()->update();
+}
+
+void Control::setInterval(int ms)
+{
+    if (!form_)
+        return;
+    interval_ = ms;
+    if (timer_) {
+        timer_->setInterval(ms);
+        if (enabled_ && ms > 0)
+            timer_->start();
+        else
+            timer_->stop();
+    }
+}
+
+void Control::setEnabled(bool on)
+{
+    if (!form_)
+        return;
+    enabled_ = on;
+    if (timer_)
+        setInterval(interval_);
+    if (widget_)
+        widget_->setEnabled(on);
+    if (action_)
+        action_->setEnabled(on);
+}
+
+void Control::SetFocus()
+{
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const
+{
+    return widget_ && (widget_->hasFocus() || QApplication::focusWidget() == widget_);
+}
+
+void Control::relayout()
+{
+    if (!form_)
+        return;
+    applyFont();
+    applyGeometry();
+}
+
+} // namespace kirofen

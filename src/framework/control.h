@@ -1,0 +1,156 @@
+#pragma once
+// A control of a form: label, button, option button, frame, text box,
+// vertical scroll bar, line, timer or menu item. Places and sizes are in
+// millimetres (relative to the frame that holds the control, if any), font
+// sizes in points, colours as colour values with red in the low byte.
+
+#include "framework/services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QTimer;
+class QWidget;
+
+namespace kirofen {
+
+class Form;
+
+enum class ControlKind { Label, Button, Option, Frame, TextBox, VScroll, Line, Timer, Menu };
+
+class Control : public QObject {
+    Q_OBJECT
+public:
+    // The stand-in for a control a form lacks: every statement addressed to
+    // it does nothing and every property reads as empty or zero.
+    static Control &absent();
+
+    Control(Form *form, ControlKind kind, const QString &name, int index, Control *container);
+    ~Control() override;
+
+    bool exists() const { return form_ != nullptr; }
+    ControlKind kind() const { return kind_; }
+    const QString &name() const { return name_; }
+    int index() const { return index_; }
+    Control *container() const { return container_; }
+    QWidget *widget() const { return widget_; }
+    QAction *action() const { return action_; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool on);
+    // Shown on the screen: visible itself and inside a visible frame.
+    bool shown() const;
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &text);
+    QString text() const;
+    void setText(const QString &text);
+
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const;
+    double height() const;
+    void setLeft(double mm);
+    void setTop(double mm);
+    void setWidth(double mm);
+    void setHeight(double mm);
+    void move(double left, double top);
+    void setGeometry(double left, double top, double width, double height);
+    // Left and top on the form, adding the places of the frames it stands in.
+    double formLeft() const;
+    double formTop() const;
+
+    ColorValue backColor() const { return backColor_; }
+    void setBackColor(ColorValue c);
+    ColorValue foreColor() const { return foreColor_; }
+    void setForeColor(ColorValue c);
+    int backStyle() const { return backStyle_; }
+    void setBackStyle(int style); // 0 transparent, 1 opaque
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style); // 0 none, 1 single
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points);
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool on);
+    bool fontUnderline() const { return fontUnderline_; }
+    void setFontUnderline(bool on);
+
+    // Option buttons: selected or not. Scroll bars: the position.
+    int value() const;
+    void setValue(int v);
+    // Scroll bars: the values at the top (min) and bottom (max) end.
+    void setRange(int top, int bottom);
+    int rangeTop() const { return rangeTop_; }
+    int rangeBottom() const { return rangeBottom_; }
+    void setSteps(int small, int large);
+
+    // Line controls.
+    double x1() const { return x1_; }
+    double y1() const { return y1_; }
+    double x2() const { return x2_; }
+    double y2() const { return y2_; }
+    void setEnds(double x1, double y1, double x2, double y2);
+    ColorValue borderColor() const { return borderColor_; }
+    void setBorderColor(ColorValue c);
+
+    // Timers.
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+
+    void SetFocus();
+    bool hasFocus() const;
+
+    // Places the widget for the form's present scale.
+    void relayout();
+
+signals:
+    void clicked(int index);
+    void changed(int index);
+    void timerFired();
+
+private:
+    Control();
+    void createWidget();
+    void applyFont();
+    void applyColors();
+    void applyGeometry();
+    void applyCaption();
+    double scale() const;
+
+    Form *form_ = nullptr;
+    ControlKind kind_ = ControlKind::Label;
+    QString name_;
+    int index_ = -1;
+    Control *container_ = nullptr;
+    QPointer<QWidget> widget_;
+    QAction *action_ = nullptr;
+    QTimer *timer_ = nullptr;
+
+    bool visible_ = true;
+    QString caption_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    ColorValue backColor_ = vbWindowBackground;
+    ColorValue foreColor_ = vbWindowText;
+    int backStyle_ = 1;
+    int borderStyle_ = 0;
+    bool autoSize_ = false;
+    double fontSize_ = 9.75;
+    bool fontBold_ = false;
+    bool fontUnderline_ = false;
+    int value_ = 0;
+    int rangeTop_ = 0, rangeBottom_ = 32767;
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    ColorValue borderColor_ = 0;
+    int interval_ = 0;
+    bool enabled_ = true;
+    bool updating_ = false;
+};
+
+} // namespace kirofen

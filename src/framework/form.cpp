@@ -1,0 +1,140 @@
+#include "framework/form.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+
+namespace kirofen {
+
+// The part of the design the window must show: the full width and the
+// drawing area down to just below its lowest rule.
+static constexpr double kFitWidthPx = kDesignWidthPx;
+static constexpr double kFitHeightPx = 720;
+
+class FormCanvas : public QWidget {
+public:
+    explicit FormCanvas(Form *form) : QWidget(form), form_(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        form_->paintCanvas(p, event->rect());
+    }
+    void resizeEvent(QResizeEvent *) override { form_->updateScale(); }
+
+private:
+    Form *form_;
+};
+
+Form::Form(const QString &formName, QWidget *parent) : QMainWindow(parent), formName_(formName)
+{
+    canvas_ = new FormCanvas(this);
+    setCentralWidget(canvas_);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    surface_.onChanged = [this](const QRectF &area) {
+        canvas_->update(area.toAlignedRect());
+    };
+}
+
+Form::~Form()
+{
+    surface_.onChanged = nullptr;
+    // Controls go before the widgets they refer to.
+    order_.clear();
+    controls_.clear();
+}
+
+QWidget *Form::canvas() const { return canvas_; }
+
+Control &Form::add(ControlKind kind, const QString &name, int index, Control *container)
+{
+    auto key = std::make_pair(name, index);
+    auto control = std::make_unique<Control>(this, kind, name, index, container);
+    Control *raw = control.get();
+    if (kind == ControlKind::Menu)
+        menuBar()->addAction(raw->action());
+    controls_[key] = std::move(control);
+    order_.push_back(raw);
+    raw->relayout();
+    return *raw;
+}
+
+Control &Form::item(const QString &name, int index) const
+{
+    auto it = controls_.find(std::make_pair(name, index));
+    return it == controls_.end() ? Control::absent() : *it->second;
+}
+
+bool Form::has(const QString &name, int index) const
+{
+    return controls_.count(std::make_pair(name, index)) != 0;
+}
+
+void Form::showFilled()
+{
+    // Where no window manager maximises, the window takes the screen's
+    // available area itself.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void Form::setFixedScale(double factor)
+{
+    fixedScale_ = factor;
+    updateScale();
+}
+
+void Form::updateScale()
+{
+    double factor = fixedScale_;
+    if (factor <= 0) {
+        const QSize area = canvas_->size();
+        factor = std::min(area.width() / kFitWidthPx, area.height() / kFitHeightPx);
+        if (factor <= 0)
+            factor = 1.0;
+    }
+    const double dpr = canvas_->devicePixelRatioF();
+    const bool changed = factor != scale_;
+    scale_ = factor;
+    surface_.setScale(factor, dpr);
+    if (changed) {
+        for (Control *c : order_)
+            c->relayout();
+        emit scaleChanged(factor);
+    }
+    canvas_->update();
+}
+
+QPoint Form::toWidget(double xMm, double yMm) const
+{
+    const double k = kPxPerMm * scale_;
+    return QPoint(static_cast<int>(std::lround(xMm * k)), static_cast<int>(std::lround(yMm * k)));
+}
+
+void Form::paintCanvas(QPainter &p, const QRect &area)
+{
+    p.fillRect(area, toQColor(surface_.BackColor));
+    p.drawImage(QPointF(0, 0), surface_.image());
+    // Line controls stand above the drawings and below the other controls.
+    const double k = kPxPerMm * scale_;
+    for (Control *c : order_) {
+        if (c->kind() != ControlKind::Line || !c->visible())
+            continue;
+        QPen pen(toQColor(c->borderColor()), std::max(1.0, scale_));
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        auto snap = [&](double v) { return std::floor(v * k) + 0.5; };
+        p.drawLine(QPointF(snap(c->x1()), snap(c->y1())), QPointF(snap(c->x2()), snap(c->y2())));
+    }
+}
+
+} // namespace kirofen

@@ -1,0 +1,70 @@
+#pragma once
+// A window with a persistent millimetre drawing surface and named controls
+// above it. The whole design (surface, controls, fonts, pen widths) is scaled
+// by one factor so that the 1024 x 768 design fills the window.
+
+#include "framework/control.h"
+#include "framework/surface.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kirofen {
+
+class FormCanvas;
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(const QString &formName, QWidget *parent = nullptr);
+    ~Form() override;
+
+    const QString &formName() const { return formName_; }
+
+    // Controls. A name without an index is a single control; with an index,
+    // an element of a control array. A missing control is Control::absent().
+    Control &add(ControlKind kind, const QString &name, int index = -1,
+                 Control *container = nullptr);
+    Control &item(const QString &name, int index = -1) const;
+    bool has(const QString &name, int index = -1) const;
+    const std::vector<Control *> &controls() const { return order_; }
+
+    Surface &surface() { return surface_; }
+    const Surface &surface() const { return surface_; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &text) { setWindowTitle(text); }
+
+    // Opens the window filling the screen's available area.
+    void showFilled();
+    // The design-to-window factor in use.
+    double scale() const { return scale_; }
+    // Fixes the factor whatever the window's size (tests and benchmarks).
+    void setFixedScale(double factor);
+    QWidget *canvas() const;
+    // Widget pixels of a point given in millimetres of the form.
+    QPoint toWidget(double xMm, double yMm) const;
+
+    // Where a name is shared by several forms, the one to draw on.
+signals:
+    void scaleChanged(double factor);
+
+protected:
+    friend class FormCanvas;
+    void updateScale();
+    void paintCanvas(QPainter &p, const QRect &area);
+
+private:
+    QString formName_;
+    FormCanvas *canvas_ = nullptr;
+    Surface surface_;
+    std::map<std::pair<QString, int>, std::unique_ptr<Control>> controls_;
+    std::vector<Control *> order_;
+    double scale_ = 1.0;
+    double fixedScale_ = 0.0;
+};
+
+} // namespace kirofen

@@ -1,0 +1,231 @@
+#include "framework/services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+namespace kirofen {
+
+namespace {
+
+class RealMessageBox final : public MessageBoxService {
+public:
+    MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon,
+                   const QString &title) override
+    {
+        QMessageBox box;
+        box.setText(text);
+        box.setWindowTitle(title.isEmpty() ? QStringLiteral("Kirofen") : title);
+        switch (icon) {
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        }
+        if (buttons == MsgButtons::OkCancel)
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        else
+            box.setStandardButtons(QMessageBox::Ok);
+        return box.exec() == QMessageBox::Cancel ? MsgResult::Cancel : MsgResult::Ok;
+    }
+};
+
+class RealEnd final : public EndService {
+public:
+    void end() override
+    {
+        // All windows go at once; nothing of the program runs afterwards.
+        std::exit(0);
+    }
+};
+
+class RealClock final : public ClockService {
+public:
+    RealClock() { timer_.start(); }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    double monotonicSeconds() override { return timer_.nsecsElapsed() / 1e9; }
+
+private:
+    QElapsedTimer timer_;
+};
+
+class RealRandom final : public RandomService {
+public:
+    RealRandom() { engine_.seed(0x4b69726f66656eULL); }
+    float next() override
+    {
+        // 24 random bits give every float of [0, 1) on a 2^-24 grid.
+        return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
+    }
+    void randomize() override
+    {
+        // Mix the clock into the present state rather than replacing it, so
+        // two reseeds within one clock tick still lead to new states.
+        const auto tick = static_cast<std::uint64_t>(
+            QDateTime::currentDateTime().toMSecsSinceEpoch());
+        std::seed_seq seq{static_cast<std::uint32_t>(engine_()),
+                          static_cast<std::uint32_t>(engine_() >> 32),
+                          static_cast<std::uint32_t>(tick),
+                          static_cast<std::uint32_t>(tick >> 32),
+                          static_cast<std::uint32_t>(++reseeds_)};
+        engine_.seed(seq);
+    }
+    void seed(std::uint64_t value) override { engine_.seed(value); }
+
+private:
+    std::mt19937_64 engine_;
+    std::uint32_t reseeds_ = 0;
+};
+
+class RealPrinter final : public PrinterService {
+public:
+    bool printImage(const QImage &image, const QString &jobName) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(jobName);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        if (QPrinterInfo::defaultPrinter().isNull()) {
+            // No printer: the page goes to a PDF in the documents folder.
+            QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (dir.isEmpty())
+                dir = QDir::homePath();
+            QDir().mkpath(dir);
+            QString safeName = jobName;
+            safeName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), "_");
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QDir(dir).filePath(safeName + ".pdf"));
+        } else {
+            printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+        }
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        const QRect page = painter.viewport();
+        QSize size = image.size();
+        size.scale(page.size(), Qt::KeepAspectRatio);
+        painter.setViewport(page.x(), page.y(), size.width(), size.height());
+        painter.setWindow(image.rect());
+        painter.drawImage(0, 0, image);
+        return painter.end();
+    }
+};
+
+class RealFiles final : public FileService {
+public:
+    std::optional<QDateTime> modificationTime(const QString &path) override
+    {
+        QFileInfo info(path);
+        if (!info.exists())
+            return std::nullopt;
+        return info.lastModified();
+    }
+    QString programFilePath() override { return QCoreApplication::applicationFilePath(); }
+};
+
+template <class T, class Real>
+T &ensure(std::unique_ptr<T> &slot)
+{
+    if (!slot)
+        slot = std::make_unique<Real>();
+    return *slot;
+}
+
+} // namespace
+
+Services &services()
+{
+    static Services s;
+    return s;
+}
+
+void installMessageBox(std::unique_ptr<MessageBoxService> s) { services().messageBox = std::move(s); }
+void installEnd(std::unique_ptr<EndService> s) { services().end = std::move(s); }
+void installClock(std::unique_ptr<ClockService> s) { services().clock = std::move(s); }
+void installRandom(std::unique_ptr<RandomService> s) { services().random = std::move(s); }
+void installPrinter(std::unique_ptr<PrinterService> s) { services().printer = std::move(s); }
+void installFiles(std::unique_ptr<FileService> s) { services().files = std::move(s); }
+
+static MessageBoxService &msgService() { return ensure<MessageBoxService, RealMessageBox>(services().messageBox); }
+static EndService &endService() { return ensure<EndService, RealEnd>(services().end); }
+ClockService &clockService() { return ensure<ClockService, RealClock>(services().clock); }
+static RandomService &randomService() { return ensure<RandomService, RealRandom>(services().random); }
+PrinterService &printerService() { return ensure<PrinterService, RealPrinter>(services().printer); }
+static FileService &fileService() { return ensure<FileService, RealFiles>(services().files); }
+
+MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    return msgService().show(text, buttons, icon, title);
+}
+
+void End()
+{
+    endService().end();
+    // An end service must not come back; if one does, stop here anyway.
+    std::terminate();
+}
+
+void DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+double Timer()
+{
+    const QTime t = clockService().now().time();
+    return t.msecsSinceStartOfDay() / 1000.0;
+}
+
+QString DateText() { return clockService().now().toString(QStringLiteral("yyyy/MM/dd")); }
+
+QString DateTimeText()
+{
+    return clockService().now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+}
+
+QString FileDateTime(const QString &path)
+{
+    const auto when = fileService().modificationTime(path);
+    if (!when)
+        return QString();
+    return when->toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+}
+
+QString ProgramFilePath() { return fileService().programFilePath(); }
+
+float Rnd() { return randomService().next(); }
+void Randomize() { randomService().randomize(); }
+
+ColorValue RGB(int r, int g, int b)
+{
+    auto clamp = [](int v) { return static_cast<ColorValue>(std::clamp(v, 0, 255)); };
+    return clamp(r) | (clamp(g) << 8) | (clamp(b) << 16);
+}
+
+QColor toQColor(ColorValue value)
+{
+    if (value == vbWindowBackground)
+        return QApplication::palette().color(QPalette::Base);
+    if (value == vbWindowText)
+        return QApplication::palette().color(QPalette::WindowText);
+    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
+
+ColorValue fromQColor(const QColor &color) { return RGB(color.red(), color.green(), color.blue()); }
+
+} // namespace kirofen

@@ -1,0 +1,18 @@
+#pragma once
+// The standard controls every form carries and their layout.
+
+#include <array>
+#include <cstdint>
+
+namespace kirofen {
+
+// Number of numeric input fields on the current form; 0 on the game form.
+inline std::int16_t N_Inp = 0;
+// Per input field: the value its design showed, and -1 while not filled in.
+inline std::array<float, 101> Inp_Default{};
+inline std::array<std::int16_t, 101> Inp_State{};
+
+// Lays out the standard controls of the current form.
+void Std_Layout();
+
+} // namespace kirofen

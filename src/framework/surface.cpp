@@ -1,0 +1,353 @@
+#include "framework/surface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace kirofen {
+
+namespace {
+
+// Beyond this many live operations the older ones are flattened into a
+// picture, so a surface that is drawn on for hours stays small.
+constexpr std::size_t kFlattenAt = 20000;
+
+constexpr double kTwoPi = 6.28318530717958647692;
+
+// Text is measured as on a 96 dpi device, whatever the screen says.
+QPaintDevice *metricsDevice()
+{
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    return &device;
+}
+
+Qt::PenStyle penStyle(int style, int width)
+{
+    // Broken styles apply to thin pens only, as on the original surface.
+    if (width > 1)
+        return style == 5 ? Qt::NoPen : Qt::SolidLine;
+    switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+} // namespace
+
+Surface::Surface() { setScale(1.0, 1.0); }
+
+QFont Surface::fontFor(const QString &name, double points, bool bold, bool underline)
+{
+    QString family = name;
+    if (family.startsWith(QLatin1Char('@')))
+        family.remove(0, 1);
+    QFont font(family);
+    font.setPointSizeF(points > 0 ? points : 9.75);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+void Surface::setScale(double factor, double devicePixelRatio)
+{
+    if (factor <= 0)
+        factor = 1.0;
+    if (devicePixelRatio <= 0)
+        devicePixelRatio = 1.0;
+    if (!image_.isNull() && factor == factor_ && devicePixelRatio == dpr_)
+        return;
+    factor_ = factor;
+    dpr_ = devicePixelRatio;
+    rerender();
+}
+
+void Surface::rerender()
+{
+    const int w = static_cast<int>(std::ceil(kDesignWidthPx * factor_ * dpr_));
+    const int h = static_cast<int>(std::ceil(kDesignHeightPx * factor_ * dpr_));
+    QImage fresh(w, h, QImage::Format_RGB32);
+    // 96 dpi, so that point sizes become the design's pixel sizes.
+    fresh.setDotsPerMeterX(3780);
+    fresh.setDotsPerMeterY(3780);
+    fresh.setDevicePixelRatio(dpr_);
+    fresh.fill(toQColor(BackColor));
+    {
+        QPainter p(&fresh);
+        if (!base_.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(0, 0, kDesignWidthPx * factor_, kDesignHeightPx * factor_), base_);
+        }
+        for (const SurfaceOp &op : ops_)
+            paint(p, op);
+    }
+    image_ = std::move(fresh);
+    if (onChanged)
+        onChanged(QRectF(0, 0, kDesignWidthPx * factor_, kDesignHeightPx * factor_));
+}
+
+QRectF Surface::boundsMm(const SurfaceOp &op) const
+{
+    const double pad = (op.width / 2.0 + 1.0) / kPxPerMm;
+    switch (op.kind) {
+    case SurfaceOp::Circle:
+        return QRectF(op.x1 - op.radius, op.y1 - op.radius, 2 * op.radius, 2 * op.radius)
+            .adjusted(-pad, -pad, pad, pad);
+    case SurfaceOp::Text: {
+        const QFont f = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
+        QFontMetricsF m(f, metricsDevice());
+        return QRectF(op.x1, op.y1, m.horizontalAdvance(op.text) / kPxPerMm,
+                      m.height() / kPxPerMm)
+            .adjusted(-pad, -pad, pad, pad);
+    }
+    default:
+        return QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2))
+            .normalized()
+            .adjusted(-pad, -pad, pad, pad);
+    }
+}
+
+void Surface::add(SurfaceOp op)
+{
+    ++drawn_;
+    if (op.kind == SurfaceOp::FilledBox) {
+        // An opaque box hides whatever lies wholly inside it; forget those.
+        const QRectF cover = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+        ops_.erase(std::remove_if(ops_.begin(), ops_.end(),
+                                  [&](const SurfaceOp &old) {
+                                      return cover.contains(boundsMm(old));
+                                  }),
+                   ops_.end());
+    }
+    {
+        QPainter p(&image_);
+        paint(p, op);
+    }
+    const QRectF mm = boundsMm(op);
+    ops_.push_back(std::move(op));
+    if (ops_.size() > kFlattenAt) {
+        base_ = image_;
+        ops_.clear();
+    }
+    if (onChanged) {
+        const double k = kPxPerMm * factor_;
+        onChanged(QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).adjusted(-2, -2, 2, 2));
+    }
+}
+
+void Surface::paint(QPainter &p, const SurfaceOp &op) const
+{
+    const double k = kPxPerMm * factor_;
+    const double penWidth = std::max(1, op.width) * factor_;
+    QPen pen(op.color, penWidth, penStyle(op.style, op.width), Qt::RoundCap, Qt::RoundJoin);
+    if (op.width <= 1)
+        pen.setCapStyle(Qt::SquareCap);
+    switch (op.kind) {
+    case SurfaceOp::Line: {
+        const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
+        const bool straight = a.x() == b.x() || a.y() == b.y();
+        p.setRenderHint(QPainter::Antialiasing, !straight);
+        p.setPen(pen);
+        if (straight && op.width <= 1) {
+            // Thin rules land on whole pixels so they stay sharp.
+            auto snap = [&](QPointF q) {
+                return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5);
+            };
+            p.drawLine(snap(a), snap(b));
+        } else {
+            p.drawLine(a, b);
+        }
+        break;
+    }
+    case SurfaceOp::Box: {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
+        break;
+    }
+    case SurfaceOp::FilledBox: {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QRectF r = QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized();
+        const QRectF snapped(QPointF(std::round(r.left()), std::round(r.top())),
+                             QPointF(std::round(r.right()) + 1, std::round(r.bottom()) + 1));
+        p.fillRect(snapped, op.color);
+        break;
+    }
+    case SurfaceOp::Circle: {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const QRectF r((op.x1 - op.radius) * k, (op.y1 - op.radius) * k, 2 * op.radius * k,
+                       2 * op.radius * k);
+        if (!op.arc) {
+            p.drawEllipse(r);
+        } else {
+            double start = std::fabs(op.start), end = std::fabs(op.end);
+            double span = end - start;
+            if (span < 0)
+                span += kTwoPi;
+            const double toSixteenths = 180.0 / M_PI * 16.0;
+            p.drawArc(r, static_cast<int>(std::lround(start * toSixteenths)),
+                      static_cast<int>(std::lround(span * toSixteenths)));
+        }
+        break;
+    }
+    case SurfaceOp::Point: {
+        p.setRenderHint(QPainter::Antialiasing, op.width > 1);
+        if (op.width <= 1) {
+            const QPointF c(op.x1 * k, op.y1 * k);
+            p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), std::max(1.0, factor_),
+                              std::max(1.0, factor_)),
+                       op.color);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(op.color);
+            p.drawEllipse(QPointF(op.x1 * k, op.y1 * k), penWidth / 2, penWidth / 2);
+        }
+        break;
+    }
+    case SurfaceOp::Text: {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        QFont f = fontFor(op.fontName, op.fontSize * factor_, op.bold, op.underline);
+        p.setFont(f);
+        p.setPen(op.color);
+        QFontMetricsF m(f, p.device());
+        const bool vertical = op.fontName.startsWith(QLatin1Char('@'));
+        if (!vertical) {
+            p.drawText(QPointF(op.x1 * k, op.y1 * k + m.ascent()), op.text);
+        } else {
+            // Vertical text: each glyph turned a quarter turn clockwise.
+            p.save();
+            p.translate(op.x1 * k + m.height(), op.y1 * k);
+            p.rotate(90);
+            p.drawText(QPointF(0, m.ascent()), op.text);
+            p.restore();
+        }
+        break;
+    }
+    }
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, ColorValue color, Shape shape)
+{
+    SurfaceOp op;
+    op.kind = shape == Shape::Plain ? SurfaceOp::Line
+            : shape == Shape::Box   ? SurfaceOp::Box
+                                    : SurfaceOp::FilledBox;
+    op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2;
+    op.color = toQColor(color);
+    op.width = DrawWidth;
+    op.style = DrawStyle;
+    CurrentX = x2;
+    CurrentY = y2;
+    add(std::move(op));
+}
+
+void Surface::Circle(double x, double y, double radius, ColorValue color)
+{
+    SurfaceOp op;
+    op.kind = SurfaceOp::Circle;
+    op.x1 = x; op.y1 = y; op.radius = std::fabs(radius);
+    op.color = toQColor(color);
+    op.width = DrawWidth;
+    op.style = DrawStyle;
+    CurrentX = x;
+    CurrentY = y;
+    add(std::move(op));
+}
+
+void Surface::Circle(double x, double y, double radius, ColorValue color, double start, double end)
+{
+    SurfaceOp op;
+    op.kind = SurfaceOp::Circle;
+    op.x1 = x; op.y1 = y; op.radius = std::fabs(radius);
+    op.arc = true;
+    op.start = start;
+    op.end = end;
+    op.color = toQColor(color);
+    op.width = DrawWidth;
+    op.style = DrawStyle;
+    CurrentX = x;
+    CurrentY = y;
+    add(std::move(op));
+}
+
+void Surface::PSet(double x, double y, ColorValue color)
+{
+    SurfaceOp op;
+    op.kind = SurfaceOp::Point;
+    op.x1 = op.x2 = x;
+    op.y1 = op.y2 = y;
+    op.color = toQColor(color);
+    op.width = DrawWidth;
+    CurrentX = x;
+    CurrentY = y;
+    add(std::move(op));
+}
+
+void Surface::Print(const QString &text)
+{
+    if (!text.isEmpty()) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Text;
+        op.x1 = op.x2 = CurrentX;
+        op.y1 = op.y2 = CurrentY;
+        op.text = text;
+        op.color = toQColor(ForeColor);
+        op.fontName = FontName;
+        op.fontSize = FontSize;
+        op.bold = FontBold;
+        op.underline = FontUnderline;
+        add(std::move(op));
+    }
+    CurrentX = 0;
+    CurrentY += TextHeight(text);
+}
+
+void Surface::Cls()
+{
+    ops_.clear();
+    base_ = QImage();
+    drawn_ = 0;
+    CurrentX = 0;
+    CurrentY = 0;
+    rerender();
+}
+
+double Surface::TextWidth(const QString &text) const
+{
+    QFontMetricsF m(fontFor(FontName, FontSize, FontBold, FontUnderline), metricsDevice());
+    return m.horizontalAdvance(text) / kPxPerMm;
+}
+
+double Surface::TextHeight(const QString &) const
+{
+    QFontMetricsF m(fontFor(FontName, FontSize, FontBold, FontUnderline), metricsDevice());
+    return m.height() / kPxPerMm;
+}
+
+QColor Surface::pixelAtMm(double x, double y) const
+{
+    const double k = kPxPerMm * factor_ * dpr_;
+    const int px = static_cast<int>(std::floor(x * k));
+    const int py = static_cast<int>(std::floor(y * k));
+    if (!image_.valid(px, py))
+        return QColor();
+    return image_.pixelColor(px, py);
+}
+
+} // namespace kirofen

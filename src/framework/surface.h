@@ -1,0 +1,106 @@
+#pragma once
+// A form's drawing surface: drawings in millimetres (Y downwards) that stay
+// until Cls, rendered at whatever scale the window has.
+
+#include "framework/services.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace kirofen {
+
+// The design assumes a 1024 x 768 screen at 96 dpi.
+inline constexpr double kPxPerMm = 96.0 / 25.4;
+inline constexpr int kDesignWidthPx = 1024;
+inline constexpr int kDesignHeightPx = 768;
+
+// One drawing operation as it reached the surface.
+struct SurfaceOp {
+    enum Kind { Line, Box, FilledBox, Circle, Point, Text };
+    Kind kind = Line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // ends, corners or the centre (x1, y1)
+    double radius = 0;
+    bool arc = false;
+    double start = 0, end = 0; // radians, counter-clockwise, for an arc
+    QColor color;
+    int width = 1; // pen width in design pixels
+    int style = 0; // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 inside solid
+    QString text;
+    QString fontName;
+    double fontSize = 0; // points
+    bool bold = false;
+    bool underline = false;
+};
+
+class Surface {
+public:
+    Surface();
+
+    // Scale of the design to the window, and the screen's device pixel ratio.
+    void setScale(double factor, double devicePixelRatio);
+    double scale() const { return factor_; }
+
+    // State as the drawing statements see it.
+    double CurrentX = 0;
+    double CurrentY = 0;
+    int DrawWidth = 1;
+    int DrawStyle = 0;
+    ColorValue ForeColor = 0;
+    ColorValue BackColor = 0xFFFFFF;
+    QString FontName = QStringLiteral("ＭＳ ゴシック");
+    double FontSize = 9.75;
+    bool FontBold = false;
+    bool FontUnderline = false;
+
+    enum class Shape { Plain, Box, FilledBox };
+    void Line(double x1, double y1, double x2, double y2, ColorValue color,
+              Shape shape = Shape::Plain);
+    void Line(double x1, double y1, double x2, double y2, Shape shape = Shape::Plain)
+    {
+        Line(x1, y1, x2, y2, ForeColor, shape);
+    }
+    void Circle(double x, double y, double radius, ColorValue color);
+    // An arc from start to end, radians counter-clockwise from the positive X axis.
+    void Circle(double x, double y, double radius, ColorValue color, double start, double end);
+    void PSet(double x, double y, ColorValue color);
+    // Prints at (CurrentX, CurrentY), the top of the text cell, then moves to
+    // the start of the next line.
+    void Print(const QString &text);
+    void Cls();
+
+    // Size of a text in the current font, in millimetres.
+    double TextWidth(const QString &text) const;
+    double TextHeight(const QString &text = QStringLiteral("A")) const;
+
+    // What the surface holds: the operations since the last Cls that still
+    // show, oldest first, and the rendered picture at the present scale.
+    const std::vector<SurfaceOp> &ops() const { return ops_; }
+    const QImage &image() const { return image_; }
+    QColor pixelAtMm(double x, double y) const;
+    // Count of operations drawn since the last Cls, including covered ones.
+    long long drawnCount() const { return drawn_; }
+
+    // Font for a size in points at scale 1, as the surface and controls use it.
+    static QFont fontFor(const QString &name, double points, bool bold, bool underline);
+
+    // Called after every change with the changed area in logical pixels.
+    std::function<void(const QRectF &)> onChanged;
+
+private:
+    void add(SurfaceOp op);
+    void paint(QPainter &p, const SurfaceOp &op) const;
+    void rerender();
+    QRectF boundsMm(const SurfaceOp &op) const;
+
+    std::vector<SurfaceOp> ops_;
+    QImage image_;
+    QImage base_; // a flattened picture of older operations, if any
+    double factor_ = 1.0;
+    double dpr_ = 1.0;
+    long long drawn_ = 0;
+};
+
+} // namespace kirofen
