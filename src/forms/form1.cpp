@@ -167,7 +167,8 @@ void Form1::createControls()
         frame.setVisible(false);
         for (int level = 0; level <= 9; ++level) {
             Control &opt = add(ControlKind::Option, q(c.options), level, &frame);
-            opt.setGeometry(1.1, 42.3 - 4.23 * level, 6.6, 3.4);
+            // "9" at the top, "0" at the bottom, evenly spaced.
+            opt.setGeometry(1.1, 4.2 + (42.3 - 4.2) / 9 * (9 - level), 6.6, 3.4);
             opt.setCaption(QString::number(level));
         }
         item(q(c.options), c.selected).setValue(1);

@@ -405,7 +405,9 @@ void Control::setRange(int top, int bottom)
         bar->setRange(std::min(top, bottom), std::max(top, bottom));
         // A bar whose top end holds the larger value runs the other way.
         bar->setInvertedAppearance(top > bottom);
-        bar->setInvertedControls(top > bottom);
+        // Scroll bars step towards their top end with the up key by default;
+        // with the larger value on top that end means adding.
+        bar->setInvertedControls(top <= bottom);
         updating_ = false;
         value_ = bar->value();
     }

@@ -22,8 +22,9 @@ void setLabel(const QString &array, std::int16_t i, float x, float y, float code
     // Bold and underline are only ever switched on.
     if (code < 0)
         label.setFontBold(true);
+    // A small size becomes 10 points; a negative one still underlines.
     const float s = std::fabs(size) < 8 ? 10.0f : size;
-    if (s < 0)
+    if (size < 0)
         label.setFontUnderline(true);
     label.move(x, y);
     const float magnitude = std::fabs(code);

@@ -1,0 +1,248 @@
+// The game form at start-up: its controls, caption, idle screen, the count
+// choice and the wait-time scroll bar.
+#include "fakes.h"
+#include "forms/form1.h"
+#include "framework/app_setup.h"
+#include "framework/module_state.h"
+#include "framework/std_layout.h"
+
+#include <QAction>
+#include <QScrollBar>
+
+#include <QPainter>
+#include <QRawFont>
+#include <QtTest>
+
+using namespace kirofen;
+using namespace kirofen::testing;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupApplication(); }
+    void init()
+    {
+        services_ = installTestServices();
+        form_ = new Form1;
+        form_->setFixedScale(1.0);
+        form_->Form_Load();
+    }
+    void cleanup()
+    {
+        delete form_;
+        form_ = nullptr;
+    }
+
+    void controlsAtLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("Frame1") << "Frame1" << -1 << 9.5 << 8.5 << "個数" << true;
+        QTest::newRow("optN(0)") << "optN" << 0 << 1.1 << 6.4 << " 10" << true;
+        QTest::newRow("optN(5)") << "optN" << 5 << 1.1 << 32.8 << "200" << true;
+        QTest::newRow("cmdChange") << "cmdChange" << -1 << 129.1 << 6.4 << "変更" << false;
+        QTest::newRow("cmdStart") << "cmdStart" << -1 << 129.1 << 15.9 << "ゲーム 開始" << false;
+        QTest::newRow("cmdPause") << "cmdPause" << -1 << 129.1 << 26.5 << "中止" << false;
+        QTest::newRow("cmdEnd") << "cmdEnd" << -1 << 129.1 << 36.0 << "終了" << false;
+        QTest::newRow("vscT_Wait") << "vscT_Wait" << -1 << 207.4 << 5.3 << "" << true;
+        QTest::newRow("lblT_Wait(0)") << "lblT_Wait" << 0 << 214.8 << 23.3 << "数値" << true;
+        QTest::newRow("lblT_Wait(1)") << "lblT_Wait" << 1 << 209.6 << 39.2 << "0" << true;
+        QTest::newRow("lblT_Wait(2)") << "lblT_Wait" << 2 << 209.6 << 1.1 << "10" << true;
+        QTest::newRow("lblT_Wait(3)") << "lblT_Wait" << 3 << 214.8 << 16.9 << "(秒)" << true;
+        QTest::newRow("lblT_Wait(4)") << "lblT_Wait" << 4 << 214.8 << 12.7 << "時間" << true;
+        QTest::newRow("lblT_Wait(5)") << "lblT_Wait" << 5 << 214.8 << 8.5 << "変化" << true;
+        QTest::newRow("lblOK") << "lblOK" << -1 << 29.6 << 9.5 << "" << false;
+        QTest::newRow("lblNG") << "lblNG" << -1 << 28.6 << 19.1 << "" << false;
+        QTest::newRow("lblTime") << "lblTime" << -1 << 29.6 << 27.5 << "" << false;
+        QTest::newRow("lblA(0)") << "lblA" << 0 << 0.0 << 0.0 << "" << false;
+        QTest::newRow("fraCoR") << "fraCoR" << -1 << 206.4 << 140.0 << "R" << false;
+        QTest::newRow("fraCoG") << "fraCoG" << -1 << 217.0 << 140.0 << "G" << false;
+        QTest::newRow("fraCoB") << "fraCoB" << -1 << 226.5 << 140.0 << "B" << false;
+        QTest::newRow("optR(9)") << "optR" << 9 << 1.1 << 4.2 << "9" << true;
+        QTest::newRow("optR(0)") << "optR" << 0 << 1.1 << 42.3 << "0" << true;
+        QTest::newRow("lblOOF(0)") << "lblOOF" << 0 << 206.0 << 10.0 << "" << true;
+        QTest::newRow("lblOOF(1)") << "lblOOF" << 1 << 206.0 << 16.233 << "" << true;
+        QTest::newRow("lblOOF(31)") << "lblOOF" << 31 << 216.0 << 16.233 << "" << true;
+        QTest::newRow("lblOOF(61)") << "lblOOF" << 61 << 236.0 << 16.233 << "" << true;
+        QTest::newRow("lblOOF(91)") << "lblOOF" << 91 << 246.0 << 16.233 << "" << true;
+        QTest::newRow("lblOOF(150)") << "lblOOF" << 150 << 256.0 << 10 + 4.233 * 30 + 2 << "" << true;
+        QTest::newRow("lblAN") << "lblAN" << -1 << 1.0 << 1.5 << "●" << false;
+        QTest::newRow("txtEsc") << "txtEsc" << -1 << 204.259 << 1.0 << "" << true;
+        QTest::newRow("lblSousa(0)") << "lblSousa" << 0 << 5.0 << 1.0 << "" << false;
+        QTest::newRow("lblSousa(9)") << "lblSousa" << 9 << 15.0 << 176.0 << "計算ﾐｽ,使い勝手の悪い点 がありましたら ﾒﾆｭ-ﾊﾞ-のRead_Meをｸﾘｯｸして 最下段記述の宛名に連絡下さい" << false;
+        QTest::newRow("lblRem(1)") << "lblRem" << 1 << 30.0 << 20.0 << "個数 の ○ どれか を ｸﾘｯｸ して下さい。" << true;
+        QTest::newRow("lblUse hidden") << "lblUse" << -1 << 149.0 << 110.0 << "採用" << false;
+        QTest::newRow("optCut(50) hidden") << "optCut" << 50 << 165.0 + 12 << 114 + 3.1 * 9 << "" << false;
+        QTest::newRow("lblM(80) hidden") << "lblM" << 80 << 0.0 << 0.0 << "" << false;
+        QTest::newRow("vsc1 hidden") << "vsc1" << -1 << 0.0 << 0.0 << "" << false;
+        QTest::newRow("menu 0") << "mnu_Form1" << 0 << 0.0 << 0.0 << "(ﾒﾆｭ- ﾊﾞｰ)" << true;
+        QTest::newRow("menu 1") << "mnu_Form1" << 1 << 0.0 << 0.0 << "　     Read Me" << true;
+        QTest::newRow("menu 2") << "mnu_Form1" << 2 << 0.0 << 0.0 << "       印刷" << true;
+        QTest::newRow("menu 3") << "mnu_Form1" << 3 << 0.0 << 0.0 << "       終了" << true;
+    }
+    void controlsAtLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(QString, caption);
+        QFETCH(bool, visible);
+        Control &c = form_->item(name, index);
+        QVERIFY2(c.exists(), qPrintable(name));
+        QVERIFY(qAbs(c.left() - left) < 1e-3);
+        QVERIFY2(qAbs(c.top() - top) < 1e-3, qPrintable(QString::number(c.top())));
+        QCOMPARE(c.caption(), caption);
+        QCOMPARE(c.visible(), visible);
+    }
+
+    void loadState()
+    {
+        QCOMPARE(PubObj, form_);
+        QCOMPARE(N_Inp, std::int16_t(0));
+        QCOMPARE(form_->N_Game, std::int16_t(0));
+        QCOMPARE(nCALC, std::int16_t(0));
+        // None of the counts is chosen, so no game can start yet.
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(form_->item("optN", i).value(), 0);
+        QVERIFY(!form_->item("cmdStart").visible());
+        // Picker levels selected at load: R 0, G 9, B 9.
+        QCOMPARE(form_->item("optR", 0).value(), 1);
+        QCOMPARE(form_->item("optG", 9).value(), 1);
+        QCOMPARE(form_->item("optB", 9).value(), 1);
+        QCOMPARE(form_->item("vscT_Wait").value(), 20);
+        // The idle prompt: bold blue 12 pt.
+        Control &prompt = form_->item("lblRem", 1);
+        QVERIFY(prompt.fontBold());
+        QCOMPARE(prompt.fontSize(), 12.0);
+        QCOMPARE(prompt.foreColor(), 0xFF0000u);
+        QCOMPARE(form_->item("lblOOF", 0).foreColor(), 0xFF0000u);
+        QCOMPARE(form_->item("cmdPause").backColor(), 0xC0FFC0u);
+        QVERIFY(form_->surface().ops().empty());
+        QCOMPARE(form_->item("Timer1").interval(), 100);
+    }
+
+    void captionFromFileDate()
+    {
+        QCOMPARE(File_Date, QStringLiteral("05/06/26"));
+        const QString caption = form_->Caption();
+        QVERIFY(caption.startsWith(QStringLiteral("05/06/26    ")));
+        QVERIFY(caption.endsWith(QStringLiteral("Kirofen の Form1    ")));
+        QCOMPARE(caption, QStringLiteral("05/06/26    ") + Signature + QStringLiteral("    Kirofen の Form1    "));
+    }
+
+    void missingProgramFileLeavesDateEmpty()
+    {
+        services_.files->programDate.reset();
+        Form1 other;
+        other.setFixedScale(1.0);
+        other.Form_Load();
+        QCOMPARE(File_Date, QString());
+        QVERIFY(other.Caption().startsWith(QStringLiteral("    ") + Signature));
+        PubObj = form_;
+    }
+
+    void countChoice_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::newRow(" 10") << 0 << 10;
+        QTest::newRow(" 50") << 2 << 50;
+        QTest::newRow("200") << 5 << 200;
+    }
+    void countChoice()
+    {
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QWidget *option = form_->item("optN", index).widget();
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        QCOMPARE(int(form_->N_Game), count);
+        QVERIFY(form_->item("cmdStart").visible());
+        QCOMPARE(form_->item("lblRem", 1).caption(), QString());
+    }
+
+    void waitScrollBar_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<float>("wait");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("top") << 100 << 10.0f << " 10";
+        QTest::newRow("bottom") << 0 << 0.0f << " 0";
+        QTest::newRow("one step up") << 1 << 0.1f << " .1";
+        QTest::newRow("load value") << 20 << 2.0f << " 2";
+    }
+    void waitScrollBar()
+    {
+        QFETCH(int, value);
+        QFETCH(float, wait);
+        QFETCH(QString, label);
+        auto *bar = qobject_cast<QScrollBar *>(form_->item("vscT_Wait").widget());
+        QVERIFY(bar);
+        bar->setValue(value == 20 ? 21 : 20); // make sure the value changes
+        bar->setValue(value);
+        QCOMPARE(T_Wait, wait);
+        QCOMPARE(form_->item("lblT_Wait", 0).caption(), label);
+    }
+
+    void scrollBarRunsFromTenAtTopToZeroAtBottom()
+    {
+        auto *bar = qobject_cast<QScrollBar *>(form_->item("vscT_Wait").widget());
+        bar->setValue(0);
+        // A press on the lower arrow moves towards the bottom end: stays 0.
+        QTest::keyClick(bar, Qt::Key_Down);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(bar, Qt::Key_Up);
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(form_->item("lblT_Wait", 0).caption(), QStringLiteral(" .1"));
+    }
+
+    void endButtonEndsTheProgram()
+    {
+        QVERIFY_THROWS_EXCEPTION(EndCalled, form_->cmdEnd_Click());
+        QCOMPARE(services_.end->calls, 1);
+    }
+
+    void menuClicksDoNoHarm()
+    {
+        for (int i = 0; i < 4; ++i)
+            form_->item("mnu_Form1", i).action()->trigger();
+        QCOMPARE(services_.end->calls, 0);
+        QVERIFY(services_.messages->shown.isEmpty());
+    }
+
+    void japaneseTextHasRealGlyphs()
+    {
+        const QFont font = form_->item("lblRem", 1).widget()->font();
+        const QRawFont raw = QRawFont::fromFont(font);
+        QVERIFY(raw.isValid());
+        for (char32_t c : {U'個', U'数', U'ｸ', U'○'})
+            QVERIFY2(raw.supportsCharacter(c), qPrintable(raw.familyName()));
+        // Two different characters must not render alike (missing glyphs
+        // would all be the same box).
+        auto render = [](const QFont &f, const QString &text) {
+            QImage img(40, 40, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(QRect(0, 0, 40, 40), Qt::AlignCenter, text);
+            return img;
+        };
+        const QImage a = render(font, QStringLiteral("個"));
+        const QImage b = render(font, QStringLiteral("数"));
+        QVERIFY(a != b);
+        QVERIFY(a != render(font, QString()));
+        QVERIFY(form_->grab().toImage() != QImage());
+    }
+
+private:
+    TestServices services_{};
+    Form1 *form_ = nullptr;
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"
