@@ -102,6 +102,8 @@ QRectF Surface::boundsMm(const SurfaceOp &op) const
 {
     const double pad = (op.width / 2.0 + 1.0) / kPxPerMm;
     switch (op.kind) {
+    case SurfaceOp::FilledBox:
+        return QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
     case SurfaceOp::Circle:
         return QRectF(op.x1 - op.radius, op.y1 - op.radius, 2 * op.radius, 2 * op.radius)
             .adjusted(-pad, -pad, pad, pad);

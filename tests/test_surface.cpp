@@ -1,0 +1,118 @@
+// The persistent drawing surface and the scaling of a form.
+#include "framework/app_setup.h"
+#include "framework/form.h"
+
+#include <QtTest>
+
+using namespace kirofen;
+
+class TestSurface : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupApplication(); }
+
+    void drawingsSurviveARescale()
+    {
+        Surface s;
+        s.setScale(1.0, 1.0);
+        s.Line(10, 10, 20, 20, 0x0000FF, Surface::Shape::FilledBox);
+        QCOMPARE(s.pixelAtMm(15, 15), QColor(255, 0, 0));
+        s.setScale(1.875, 1.0);
+        QCOMPARE(s.image().width(), int(std::ceil(1024 * 1.875)));
+        QCOMPARE(s.pixelAtMm(15, 15), QColor(255, 0, 0));
+        QCOMPARE(s.pixelAtMm(25, 25), QColor(255, 255, 255));
+        s.setScale(1.0, 2.0); // a high-density screen keeps millimetre places
+        QCOMPARE(s.image().width(), 2048);
+        QCOMPARE(s.pixelAtMm(15, 15), QColor(255, 0, 0));
+    }
+
+    void clsClearsAndResetsThePrintPosition()
+    {
+        Surface s;
+        s.CurrentX = 30;
+        s.CurrentY = 40;
+        s.Line(0, 0, 50, 50, 0xFF0000, Surface::Shape::FilledBox);
+        s.Cls();
+        QVERIFY(s.ops().empty());
+        QCOMPARE(s.CurrentX, 0.0);
+        QCOMPARE(s.CurrentY, 0.0);
+        QCOMPARE(s.pixelAtMm(25, 25), QColor(255, 255, 255));
+    }
+
+    void printMovesToTheNextLine()
+    {
+        Surface s;
+        s.FontSize = 10;
+        s.CurrentX = 50;
+        s.CurrentY = 20;
+        s.Print(QStringLiteral("文字"));
+        QCOMPARE(s.CurrentX, 0.0);
+        QVERIFY(s.CurrentY > 20 + 3 && s.CurrentY < 20 + 6); // about one 10 pt line
+        QCOMPARE(s.ops().back().kind, SurfaceOp::Text);
+        QCOMPARE(s.ops().back().x1, 50.0);
+        QCOMPARE(s.ops().back().y1, 20.0);
+    }
+
+    void coveredDrawingsAreForgottenButStillCounted()
+    {
+        Surface s;
+        for (int i = 0; i < 1000; ++i) {
+            s.DrawWidth = 3;
+            s.Circle(100, 50, 3, 0xFFFFFF);
+            s.DrawWidth = 1;
+            s.Line(95, 45, 105, 55, 0x00FF00, Surface::Shape::FilledBox);
+        }
+        QCOMPARE(s.drawnCount(), 2000LL);
+        QCOMPARE(s.ops().size(), std::size_t(1));
+        // A drawing that reaches beyond the box is kept.
+        s.Circle(100, 50, 20, 0);
+        s.Line(95, 45, 105, 55, 0x00FF00, Surface::Shape::FilledBox);
+        QCOMPARE(s.ops().size(), std::size_t(2));
+        QCOMPARE(s.pixelAtMm(100, 50), QColor(0, 255, 0));
+    }
+
+    void longDrawingIsFlattenedWithoutLosingThePicture()
+    {
+        Surface s;
+        s.DrawWidth = 5;
+        for (int i = 0; i < 25000; ++i)
+            s.Line(10, 10 + i * 0.0004, 60, 10 + i * 0.0004, 0x0000FF);
+        QVERIFY(s.ops().size() < 25000);
+        s.setScale(2.0, 1.0);
+        QCOMPARE(s.pixelAtMm(30, 15), QColor(255, 0, 0));
+        QCOMPARE(s.pixelAtMm(30, 30), QColor(255, 255, 255));
+    }
+
+    void formScalesTheDesignToItsWindow_data()
+    {
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1024 x 768 screen: unscaled") << QSize(1024, 745) << 1.0;
+        QTest::newRow("1920 x 1080: height decides") << QSize(1920, 1040) << 1040.0 / 720.0;
+        QTest::newRow("tall and narrow: width decides") << QSize(800, 1200) << 800.0 / 1024.0;
+    }
+    void formScalesTheDesignToItsWindow()
+    {
+        QFETCH(QSize, canvas);
+        QFETCH(double, factor);
+        Form form(QStringLiteral("Scaled"));
+        Control &label = form.add(ControlKind::Button, QStringLiteral("cmd"));
+        label.setGeometry(100, 50, 20, 10);
+        label.setFontSize(12);
+        form.show();
+        form.resize(canvas);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.canvas()->size(), canvas);
+        QCOMPARE(form.scale(), factor);
+        const double k = kPxPerMm * factor;
+        QCOMPARE(label.widget()->geometry(),
+                 QRect(qRound(100 * k), qRound(50 * k), qRound(20 * k), qRound(10 * k)));
+        // 12 pt is 16 design pixels, scaled with everything else.
+        QVERIFY(qAbs(QFontInfo(label.widget()->font()).pixelSize() - 16 * factor) <= 1.0);
+        // Places in millimetres do not change with the scale.
+        QCOMPARE(label.left(), 100.0);
+    }
+};
+
+QTEST_MAIN(TestSurface)
+#include "test_surface.moc"
