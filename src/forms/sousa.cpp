@@ -1,0 +1,64 @@
+#include "forms/sousa.h"
+
+#include "forms/form1.h"
+#include "framework/form.h"
+#include "framework/module_state.h"
+#include "framework/result_labels.h"
+#include "framework/services.h"
+
+namespace kirofen {
+
+namespace {
+
+struct Guide {
+    const char *keyword;
+    const char *line1;
+};
+constexpr Guide kGuides[] = {
+    {"End_Inp", "変更がなければ 計算 を ｸﾘｯｸして下さい"},
+    {"optUse", "文字訂正"},
+    {"End", "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"},
+};
+constexpr int kGuideLines = 6;
+
+} // namespace
+
+void Sousa(const QString &keyword)
+{
+    for (int i = 1; i <= 10; ++i)
+        Ref_Line[static_cast<std::size_t>(i)].clear();
+    PubObj->item(QStringLiteral("txtEsc")).SetFocus();
+
+    const Guide *guide = nullptr;
+    for (const Guide &g : kGuides) {
+        if (keyword.compare(QLatin1String(g.keyword), Qt::CaseInsensitive) == 0)
+            guide = &g;
+    }
+    if (!guide) {
+        MsgBox(keyword + QStringLiteral(" の 文字が ない"), MsgButtons::Ok, MsgIcon::Error,
+               QStringLiteral("Private Sub Sousa"));
+        return;
+    }
+
+    QString lines[kGuideLines + 1];
+    lines[1] = QString::fromUtf8(guide->line1);
+    PubObj->item(QStringLiteral("lblSousa"), 0).setVisible(true);
+    for (int j = 1; j <= kGuideLines; ++j) {
+        Control &label = PubObj->item(QStringLiteral("lblSousa"), j);
+        label.setVisible(false);
+        label.setCaption(lines[j]);
+        if (!lines[j].trimmed().isEmpty())
+            label.setVisible(true);
+    }
+    Show_Ref();
+}
+
+void optUse_Click(int index)
+{
+    if (TheForm1)
+        TheForm1->item(QStringLiteral("txtEsc")).SetFocus();
+    Sousa(QStringLiteral("optUse"));
+    Row_Color.at(static_cast<std::size_t>(index)) = 1;
+}
+
+} // namespace kirofen

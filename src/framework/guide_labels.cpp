@@ -1,0 +1,28 @@
+#include "framework/guide_labels.h"
+
+#include "framework/form.h"
+#include "framework/module_state.h"
+
+namespace kirofen {
+
+namespace {
+
+void hideGuideLabels(int first, int last)
+{
+    if (!PubObj)
+        return;
+    for (int i = first; i <= last; ++i) {
+        if (!PubObj->has(QStringLiteral("lblSousa"), i))
+            return;
+        PubObj->item(QStringLiteral("lblSousa"), i).setVisible(false);
+    }
+}
+
+} // namespace
+
+void Hide_Sousa_5_9() { hideGuideLabels(5, 9); }
+void Hide_Sousa_All() { hideGuideLabels(0, 9); }
+void Hide_Sousa_7_9() { hideGuideLabels(7, 9); }
+void Timer1_Timer() { Hide_Sousa_7_9(); }
+
+} // namespace kirofen

@@ -1,0 +1,129 @@
+#include "framework/wait.h"
+
+#include "draw/text.h"
+#include "framework/form.h"
+#include "framework/module_state.h"
+#include "framework/services.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kirofen {
+
+namespace {
+
+constexpr ColorValue kPauseOffColor = 0xC0FFC0;
+constexpr ColorValue kPauseOnColor = 0xFFFFC0;
+// A held wait also looks at the pause this often, in case Pause_Flag was
+// cleared by code that did not call Wake_Waits.
+constexpr int kPausePollMs = 100;
+// Longest single sleep; a longer wait sleeps again.
+constexpr double kMaxSleepSeconds = 3600.0;
+
+// The event loops of the waits now running, innermost last.
+std::vector<QEventLoop *> &runningWaits()
+{
+    static std::vector<QEventLoop *> loops;
+    return loops;
+}
+
+// Sleeps in a local event loop until the timer runs out or Wake_Waits.
+void sleepHandlingEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(ms);
+    runningWaits().push_back(&loop);
+    loop.exec();
+    auto &loops = runningWaits();
+    loops.erase(std::find(loops.begin(), loops.end(), &loop));
+}
+
+} // namespace
+
+void Wait_Sec(float Sec)
+{
+    ClockService &clock = clockService();
+    // A steady clock, so that a wait over midnight ends on time.
+    const double end = clock.monotonicSeconds() + static_cast<double>(Sec);
+    for (;;) {
+        const double remaining = end - clock.monotonicSeconds();
+        const bool paused = Pause_Flag == 1;
+        if (remaining <= 0 && !paused)
+            return;
+        const int ms = paused ? kPausePollMs
+                              : static_cast<int>(std::ceil(std::min(remaining, kMaxSleepSeconds) * 1000.0));
+        sleepHandlingEvents(std::max(ms, 1));
+    }
+}
+
+void Wake_Waits()
+{
+    for (QEventLoop *loop : runningWaits())
+        loop->quit();
+}
+
+void Pause_Toggle()
+{
+    Control &button = PubObj->item(QStringLiteral("cmdPause"));
+    Control &notice = PubObj->item(QStringLiteral("lblPause"));
+    if (Pause_Flag) {
+        Pause_Flag = 0;
+        button.setCaption(QStringLiteral("中止"));
+        button.setBackColor(kPauseOffColor);
+        notice.setVisible(true);
+    } else {
+        Pause_Flag = 1;
+        button.setCaption(QStringLiteral("中止解除"));
+        button.setBackColor(kPauseOnColor);
+        notice.setVisible(false);
+    }
+    Wake_Waits();
+}
+
+void Reset_Screen()
+{
+    Form &form = *PubObj;
+    form.surface().Cls();
+    Control &button = form.item(QStringLiteral("cmdPause"));
+    button.setCaption(QStringLiteral("Puase"));
+    button.setBackColor(kPauseOffColor);
+    for (int i = 1; i <= 9; ++i)
+        form.item(QStringLiteral("lblSousa"), i).setCaption(QString());
+    for (const char *name : {"cmdPause", "cmdCalc", "lblUse", "lblCut"})
+        form.item(QString::fromLatin1(name)).setVisible(false);
+    for (int i = 1; i <= 50; ++i) {
+        for (const char *name : {"optUse", "optCut"}) {
+            Control &option = form.item(QString::fromLatin1(name), i);
+            option.setVisible(false);
+            option.setValue(0);
+        }
+    }
+}
+
+void Show_Calc_Pause()
+{
+    for (int i = 0; i <= 9; ++i)
+        PubObj->item(QStringLiteral("lblSousa"), i).setVisible(false);
+    Control &line = PubObj->item(QStringLiteral("lblSousa"), 1);
+    line.setVisible(true);
+    line.setCaption(QStringLiteral("計算中 (所定時間 ﾎﾟｳｽﾞ)"));
+}
+
+void Wait_1000(float x, float y)
+{
+    if (x == 0)
+        x = 170;
+    if (y == 0)
+        y = 15;
+    Moji(-1, x, y, 12, QStringLiteral("Wait 1000"));
+    Wait_Sec(1000);
+}
+
+} // namespace kirofen
