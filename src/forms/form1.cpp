@@ -4,6 +4,9 @@
 #include "framework/module_state.h"
 #include "framework/result_labels.h"
 #include "framework/std_layout.h"
+#include "framework/guide_labels.h"
+#include "framework/wait.h"
+#include "forms/sousa.h"
 #include "numeric/number_text.h"
 
 #include <cmath>
@@ -242,6 +245,18 @@ void Form1::connectHandlers()
     connect(&item(QStringLiteral("vscT_Wait")), &Control::changed, this,
             [this] { vscT_Wait_Change(); });
     connect(&item(QStringLiteral("cmdEnd")), &Control::clicked, this, [this] { cmdEnd_Click(); });
+    connect(&item(QStringLiteral("cmdPause")), &Control::clicked, this, [this] { cmdPause_Click(); });
+    connect(&item(QStringLiteral("cmdStart")), &Control::clicked, this, [this] { cmdStart_Click(); });
+    connect(&item(QStringLiteral("cmdChange")), &Control::clicked, this, [this] { cmdChange_Click(); });
+    connect(&item(QStringLiteral("Timer1")), &Control::timerFired, this, [this] { Timer1_Timer(); });
+    for (int i = 0; i <= 20; ++i)
+        connect(&item(QStringLiteral("lblA"), i), &Control::clicked, this,
+                [this](int index) { lblA_Click(index); });
+    for (int i = 1; i <= 50; ++i)
+        connect(&item(QStringLiteral("optUse"), i), &Control::clicked, this,
+                [this](int index) { optUse_Click(index); });
+    dealer_.dealOnce = [this] { Deal_Colors(); };
+    dealer_.onRest = [this] { dealingRested(); };
 }
 
 void Form1::Form_Load()
@@ -322,5 +337,17 @@ void Form1::vscT_Wait_Change()
 }
 
 void Form1::cmdEnd_Click() { End(); }
+
+void Form1::cmdPause_Click()
+{
+    Pause_Toggle();
+    // A wait whose time has passed ends as soon as the pause goes off.
+    dealer_.poll();
+}
+
+// Acts on whichever form is current.
+void Form1::Timer1_Timer() { kirofen::Timer1_Timer(); }
+
+void Form1::optUse_Click(int index) { kirofen::optUse_Click(index); }
 
 } // namespace kirofen

@@ -1,6 +1,7 @@
 #pragma once
 // The game's main window.
 
+#include "forms/dealer.h"
 #include "framework/form.h"
 
 #include <array>
@@ -21,6 +22,18 @@ public:
     void optN_Click(int index);
     void vscT_Wait_Change();
     void cmdEnd_Click();
+    void cmdPause_Click();
+    void Timer1_Timer();
+    void optUse_Click(int index);
+
+    // The game.
+    void cmdStart_Click();
+    void Set_Board();
+    void New_Turn();
+    void Deal_Colors();
+    void cmdChange_Click();
+    void lblA_Click(int index);
+    Dealer &dealer() { return dealer_; }
 
     // Game state of the form.
     std::int16_t N_Game = 0;
@@ -37,6 +50,14 @@ public:
 private:
     void createControls();
     void connectHandlers();
+    void drawTarget(float c, float x, float y);
+    void writeDealTable();
+    void drawSwatch(int label, float x, float c);
+    void dealingRested();
+
+    Dealer dealer_;
+    // Game starts whose closing step waits for the dealing to rest.
+    int startsAwaitingRest_ = 0;
 };
 
 // The game's form while it exists; the game's routines always draw on it.
