@@ -1,0 +1,407 @@
+// The game: board, deals, judging clicks, the end of a game, and the deal
+// schedule (superseding turns, the pause, zero waits, long play).
+#include "fakes.h"
+#include "draw/line_color.h"
+#include "forms/form1.h"
+#include "framework/app_setup.h"
+#include "framework/module_state.h"
+#include "numeric/number_text.h"
+
+#include <QScrollBar>
+#include <QtTest>
+#include <algorithm>
+#include <set>
+
+using namespace kirofen;
+using namespace kirofen::testing;
+
+class TestGame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupApplication(); }
+    void init()
+    {
+        services_ = installTestServices();
+        form_ = new Form1;
+        form_->setFixedScale(1.0);
+        form_->Form_Load();
+    }
+    void cleanup()
+    {
+        delete form_;
+        form_ = nullptr;
+    }
+
+    void boardGeometry_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("reference") << 0 << 106.0 << 30.0;
+        QTest::newRow("target 1") << 1 << 50.0 << 80.0;
+        QTest::newRow("target 7") << 7 << 78.0 << 108.0;
+        QTest::newRow("target 15") << 15 << 162.0 << 136.0;
+        QTest::newRow("target 20") << 20 << 162.0 << 164.0;
+    }
+    void boardGeometry()
+    {
+        QFETCH(int, area);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        start(10, 20);
+        Control &a = form_->item("lblA", area);
+        const double side = 2 * (8 / std::sqrt(2.0) - 0.5);
+        QVERIFY(qAbs(a.width() - side) < 1e-4);
+        QVERIFY(qAbs(a.height() - side) < 1e-4);
+        QVERIFY(qAbs(a.left() + a.width() / 2 - x) < 1e-4);
+        QVERIFY(qAbs(a.top() + a.height() / 2 - y) < 1e-4);
+        QVERIFY(a.visible());
+        QCOMPARE(a.borderStyle(), 1);
+        QCOMPARE(a.backStyle(), 0);
+    }
+
+    void frameAndRings()
+    {
+        start(10, 20);
+        std::set<std::tuple<double, double, double, double>> blueLines;
+        int rings = 0;
+        for (const SurfaceOp &op : form_->surface().ops()) {
+            if (op.kind == SurfaceOp::Line && op.color == QColor(0, 0, 255))
+                blueLines.insert({op.x1, op.y1, op.x2, op.y2});
+            if (op.kind == SurfaceOp::Circle && op.color == QColor(255, 227, 255))
+                ++rings;
+        }
+        const std::set<std::tuple<double, double, double, double>> frame = {
+            {30, 50, 182, 50}, {30, 184, 182, 184}, {30, 50, 30, 184}, {182, 50, 182, 184}};
+        QCOMPARE(blueLines, frame);
+        QCOMPARE(rings, 21);
+        // The reference stands above the frame.
+        QVERIFY(Pos_Y[0] < 50);
+        QCOMPARE(form_->item("lblT_Wait", 0).caption(), QStringLiteral(" 2"));
+        QVERIFY(form_->item("cmdPause").visible());
+        QVERIFY(!form_->item("cmdStart").visible());
+    }
+
+    void everyDealIsAPermutationAndExactlyOneTargetMatches()
+    {
+        start(200, 20);
+        for (int deal = 0; deal < 30; ++deal) {
+            std::set<int> dealt(form_->Target_Idx.begin() + 1, form_->Target_Idx.end());
+            QCOMPARE(dealt.size(), std::size_t(20));
+            QCOMPARE(*dealt.begin(), 1);
+            QCOMPARE(*dealt.rbegin(), 20);
+            nextDeal(2.0);
+        }
+    }
+
+    void clicksAreJudgedAgainstTheBoard()
+    {
+        start(200, 20);
+        const int reference = form_->Target_Idx[0];
+        clickArea(wrongArea());
+        QCOMPARE(int(form_->NG_Count), 1);
+        QCOMPARE(form_->item("lblNG").caption(), QStringLiteral("NG =  1"));
+        QVERIFY(form_->item("lblNG").visible());
+        QVERIFY(!form_->item("lblOK").visible());
+        QCOMPARE(int(form_->Target_Idx[0]), reference); // NG leaves the turn alone
+        clickArea(matchingArea());
+        QCOMPARE(int(form_->OK_Count), 1);
+        QCOMPARE(form_->item("lblOK").caption(), QStringLiteral("OK =  1"));
+        clickArea(0); // the reference compared with itself
+        QCOMPARE(int(form_->OK_Count), 2);
+        QCOMPARE(int(nCALC), 3);
+        QVERIFY(form_->item("lblTime").visible());
+    }
+
+    void blackPlainAndBlackDiscDifferOnlyByTheDisc()
+    {
+        start(200, 20);
+        QCOMPARE(form_->Color_Tbl[1], 0.0f);
+        QCOMPARE(form_->Color_Tbl[2], 0.0001f);
+        const int plain = areaWithEntry(1), disc = areaWithEntry(2);
+        QCOMPARE(form_->surface().pixelAtMm(Pos_X[plain], Pos_Y[plain]), QColor(0, 0, 0));
+        QCOMPARE(form_->surface().pixelAtMm(Pos_X[disc], Pos_Y[disc]), QColor(255, 255, 255));
+        QCOMPARE(form_->surface().pixelAtMm(Pos_X[disc] - 4.5, Pos_Y[disc]), QColor(0, 0, 0));
+        // With a disc reference the plain black target is wrong.
+        form_->Target_Idx[0] = 2;
+        clickArea(plain);
+        QCOMPARE(int(form_->NG_Count), 1);
+    }
+
+    void timeLabel_data()
+    {
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<int>("deals");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("2 s, first deal") << 20 << 1 << " 2 (秒)";
+        QTest::newRow("2 s, 101st deal") << 20 << 101 << " 202 (秒)";
+        QTest::newRow("0.5 s, third deal rounds half up") << 5 << 3 << " 2 (秒)";
+    }
+    void timeLabel()
+    {
+        QFETCH(int, scroll);
+        QFETCH(int, deals);
+        QFETCH(QString, label);
+        start(200, scroll);
+        for (int d = 1; d < deals; ++d)
+            nextDeal(scroll / 10.0);
+        QCOMPARE(int(Deal_Count), deals);
+        QCOMPARE(form_->item("lblTime").caption(), label);
+    }
+
+    void turnEndsAfterTheWaitThatFollowsItsLastDeal()
+    {
+        start(200, 20);
+        for (int d = 1; d < 101; ++d)
+            nextDeal(2.0);
+        QVERIFY(form_->dealer().inProgress());
+        QVERIFY(form_->item("cmdPause").visible());
+        services_.clock->advance(1.9);
+        form_->dealer().poll();
+        QVERIFY(form_->dealer().inProgress());
+        services_.clock->advance(0.2);
+        form_->dealer().poll();
+        QVERIFY(!form_->dealer().inProgress());
+        QCOMPARE(int(Deal_Count), 101);
+        QCOMPARE(form_->Elapsed, 202.0f);
+        // The closing step of the start: the "End" guide, no pause button.
+        QVERIFY(!form_->item("cmdPause").visible());
+        QVERIFY(form_->item("lblSousa", 0).visible());
+        QCOMPARE(form_->item("lblSousa", 1).caption(),
+                 QStringLiteral("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"));
+        // An OK click while resting deals again, without "中止".
+        const double before = form_->Elapsed;
+        clickArea(matchingArea());
+        QVERIFY(form_->dealer().inProgress());
+        QCOMPARE(int(Deal_Count), 1);
+        QCOMPARE(form_->Elapsed, float(before + 2));
+        QVERIFY(!form_->item("cmdPause").visible());
+        QVERIFY(form_->item("lblSousa", 1).visible());
+    }
+
+    void aWaitUsesTheIntervalItBeganWith()
+    {
+        start(200, 20);
+        form_->item("vscT_Wait").setValue(50); // 5 s from the next wait on
+        services_.clock->advance(2.0);
+        form_->dealer().poll();
+        QCOMPARE(int(Deal_Count), 2);
+        QCOMPARE(form_->Elapsed, 7.0f); // 2 for the first deal, 5 for this one
+        services_.clock->advance(4.9);
+        form_->dealer().poll();
+        QCOMPARE(int(Deal_Count), 2);
+        services_.clock->advance(0.1);
+        form_->dealer().poll();
+        QCOMPARE(int(Deal_Count), 3);
+    }
+
+    void aCorrectClickSupersedesTheTurn()
+    {
+        start(200, 20);
+        nextDeal(2.0);
+        nextDeal(2.0);
+        QCOMPARE(int(Deal_Count), 3);
+        clickArea(matchingArea());
+        QCOMPARE(int(Deal_Count), 1);
+        QCOMPARE(form_->Elapsed, 8.0f);
+        // Only the new turn deals: one deal per wait, 101 in all.
+        for (int d = 1; d < 101; ++d)
+            nextDeal(2.0);
+        QCOMPARE(form_->Elapsed, 8.0f + 200.0f);
+        services_.clock->advance(2.0);
+        form_->dealer().poll();
+        QVERIFY(!form_->dealer().inProgress());
+        QCOMPARE(form_->Elapsed, 208.0f);
+    }
+
+    void thePauseHoldsTheDealsButNotTheClicks()
+    {
+        start(200, 20);
+        clickButton("cmdPause");
+        QCOMPARE(form_->item("cmdPause").caption(), QStringLiteral("中止解除"));
+        services_.clock->advance(10);
+        form_->dealer().poll();
+        QCOMPARE(int(Deal_Count), 1);
+        // A correct click during the pause: new reference and first deal now.
+        const auto before = std::vector<SurfaceOp>(form_->surface().ops());
+        const double elapsed = form_->Elapsed;
+        const long long drawn = form_->surface().drawnCount();
+        clickArea(matchingArea());
+        QCOMPARE(int(Deal_Count), 1);
+        QCOMPARE(form_->Elapsed, float(elapsed + 2));
+        QVERIFY(form_->surface().drawnCount() > drawn + 20);
+        services_.clock->advance(5);
+        form_->dealer().poll();
+        QCOMPARE(int(Deal_Count), 1);
+        // The pause goes off after the wait's time: the deal comes at once.
+        clickButton("cmdPause");
+        QCOMPARE(form_->item("cmdPause").caption(), QStringLiteral("中止"));
+        QCOMPARE(int(Deal_Count), 2);
+        // And the next one after a full wait.
+        services_.clock->advance(1.5);
+        form_->dealer().poll();
+        QCOMPARE(int(Deal_Count), 2);
+    }
+
+    void aShortPauseDoesNotDelayADealThatIsNotYetDue()
+    {
+        start(200, 20);
+        clickButton("cmdPause");
+        services_.clock->advance(1);
+        clickButton("cmdPause");
+        QCOMPARE(int(Deal_Count), 1);
+        services_.clock->advance(1);
+        form_->dealer().poll();
+        QCOMPARE(int(Deal_Count), 2);
+    }
+
+    void zeroWaitDealsAllAtOnceWithoutHandlingEvents()
+    {
+        bool eventHandled = false;
+        QTimer::singleShot(0, this, [&] { eventHandled = true; });
+        start(200, 0);
+        QVERIFY(!eventHandled);
+        QCOMPARE(int(Deal_Count), 101);
+        QVERIFY(!form_->dealer().inProgress());
+        QCOMPARE(form_->Elapsed, 0.0f);
+        QVERIFY(!form_->item("cmdPause").visible());
+        QVERIFY(form_->item("lblSousa", 1).visible());
+        QCoreApplication::processEvents();
+        QVERIFY(eventHandled);
+    }
+
+    void wholeGameThroughMouseClicks()
+    {
+        start(10, 20);
+        const bool ok[10] = {true, false, true, true, false, false, true, false, true, true};
+        for (bool hit : ok) {
+            clickArea(hit ? matchingArea() : wrongArea());
+            nextDeal(2.0);
+        }
+        QCOMPARE(int(form_->OK_Count), 6);
+        QCOMPARE(int(form_->NG_Count), 4);
+        QCOMPARE(form_->item("lblOK").caption(), QStringLiteral("OK =  6"));
+        QCOMPARE(form_->item("lblNG").caption(), QStringLiteral("NG =  4"));
+        QVERIFY(!endTextShown());
+
+        const long long drawnBefore = form_->surface().drawnCount();
+        clickArea(matchingArea()); // the eleventh click ends the game
+        QCOMPARE(int(form_->OK_Count), 6);
+        QCOMPARE(int(nCALC), 11);
+        QVERIFY(endTextShown());
+        const SurfaceOp &text = form_->surface().ops().back();
+        QCOMPARE(text.x1, 130.0);
+        QVERIFY(qAbs(text.y1 - (5 + 1.5 * 3.5 - 3.5)) < 1e-4); // baseline 10.25
+        QCOMPARE(text.color, QColor(255, 0, 0));
+        QVERIFY(text.bold);
+        QCOMPARE(form_->item("cmdStart").caption(), QStringLiteral("もう一度"));
+        QVERIFY(form_->item("cmdStart").visible());
+        QVERIFY(!form_->item("cmdPause").visible());
+        // The board keeps its last deal: no further deal comes.
+        const int deals = Deal_Count;
+        const long long drawnAtEnd = form_->surface().drawnCount();
+        QVERIFY(drawnAtEnd > drawnBefore);
+        for (int i = 0; i < 5; ++i)
+            nextDeal(2.0);
+        QCOMPARE(int(Deal_Count), deals);
+        QCOMPARE(form_->surface().drawnCount(), drawnAtEnd);
+        QVERIFY(!form_->dealer().inProgress());
+
+        // "もう一度": a second game whose counts start again.
+        clickButton("cmdStart");
+        QVERIFY(!endTextShown());
+        QCOMPARE(int(nCALC), 0);
+        QCOMPARE(int(form_->OK_Count), 0);
+        QCOMPARE(int(form_->NG_Count), 0);
+        QCOMPARE(form_->item("lblOK").caption(), QString());
+        QVERIFY(form_->item("lblOK").visible()); // stays shown, empty
+        for (int i = 0; i < 10; ++i)
+            clickArea(wrongArea());
+        QCOMPARE(int(form_->NG_Count), 10);
+        QVERIFY(!endTextShown());
+        clickArea(wrongArea());
+        QCOMPARE(int(form_->NG_Count), 10);
+        QVERIFY(endTextShown());
+    }
+
+    void raisingTheCountAfterTheEndJudgesAgain()
+    {
+        start(10, 20);
+        for (int i = 0; i < 11; ++i)
+            clickArea(wrongArea());
+        QCOMPARE(int(form_->NG_Count), 10);
+        form_->item("optN", 1).setValue(1); // 20
+        QCOMPARE(int(form_->N_Game), 20);
+        clickArea(wrongArea());
+        QCOMPARE(int(form_->NG_Count), 11);
+    }
+
+    void longPlayKeepsTheStackAndTheObjectsFlat()
+    {
+        // Thousands of correct clicks across many games: every deal must run
+        // at the same stack depth, and no objects may pile up.
+        start(200, 20);
+        const auto deal = form_->dealer().dealOnce;
+        std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
+        form_->dealer().dealOnce = [&] {
+            volatile char marker = 0;
+            const auto here = reinterpret_cast<std::uintptr_t>(&marker);
+            lowest = std::min(lowest, here);
+            highest = std::max(highest, here);
+            deal();
+        };
+        const int objectsAtStart = form_->findChildren<QObject *>().size();
+        for (int game = 0; game < 15; ++game) {
+            clickButton("cmdStart");
+            for (int i = 0; i < 200; ++i)
+                clickArea(matchingArea());
+            clickArea(matchingArea()); // ends the game
+        }
+        QCOMPARE(int(form_->OK_Count), 200);
+        QVERIFY2(highest - lowest < 512, qPrintable(QString::number(highest - lowest)));
+        QCOMPARE(form_->findChildren<QObject *>().size(), objectsAtStart);
+    }
+
+private:
+    void start(int count, int scroll)
+    {
+        const int index = count == 10 ? 0 : count == 20 ? 1 : count == 50 ? 2 : count == 100 ? 3
+                        : count == 150 ? 4 : 5;
+        form_->item("optN", index).setValue(1);
+        QCOMPARE(int(form_->N_Game), count);
+        form_->item("vscT_Wait").setValue(scroll);
+        clickButton("cmdStart");
+    }
+    void clickButton(const char *name)
+    {
+        QTest::mouseClick(form_->item(name).widget(), Qt::LeftButton);
+    }
+    void clickArea(int i) { QTest::mouseClick(form_->item("lblA", i).widget(), Qt::LeftButton); }
+    void nextDeal(double wait)
+    {
+        services_.clock->advance(wait);
+        form_->dealer().poll();
+    }
+    int areaWithEntry(int entry) const
+    {
+        for (int k = 1; k <= 20; ++k)
+            if (form_->Target_Idx[k] == entry)
+                return k;
+        return -1;
+    }
+    int matchingArea() const { return areaWithEntry(form_->Target_Idx[0]); }
+    int wrongArea() const { return matchingArea() == 1 ? 2 : 1; }
+    bool endTextShown() const
+    {
+        for (const SurfaceOp &op : form_->surface().ops())
+            if (op.kind == SurfaceOp::Text && op.text.endsWith(QStringLiteral(" 回 終わりました")))
+                return op.text == Str(form_->N_Game) + QStringLiteral(" 回 終わりました");
+        return false;
+    }
+
+    TestServices services_{};
+    Form1 *form_ = nullptr;
+};
+
+QTEST_MAIN(TestGame)
+#include "test_game.moc"
