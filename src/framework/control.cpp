@@ -176,9 +176,9 @@ bool Control::shown() const
 
 void Control::setCaption(const QString &text)
 {
-    if (!form_)
+    if (!form_ || (text == caption_ && !caption_.isNull()))
         return;
-    caption_ = text;
+    caption_ = text.isNull() ? QStringLiteral("") : text;
     applyCaption();
 }
 

@@ -63,13 +63,15 @@ private:
     QElapsedTimer timer_;
 };
 
+// xoshiro256**: small, fast, and with a state large enough that mixing the
+// clock into it never leads back to a state it had before.
 class RealRandom final : public RandomService {
 public:
-    RealRandom() { engine_.seed(0x4b69726f66656eULL); }
+    RealRandom() { seed(0x4b69726f66656eULL); }
     float next() override
     {
         // 24 random bits give every float of [0, 1) on a 2^-24 grid.
-        return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
+        return static_cast<float>(step() >> 40) * (1.0f / 16777216.0f);
     }
     void randomize() override
     {
@@ -77,18 +79,41 @@ public:
         // two reseeds within one clock tick still lead to new states.
         const auto tick = static_cast<std::uint64_t>(
             QDateTime::currentDateTime().toMSecsSinceEpoch());
-        std::seed_seq seq{static_cast<std::uint32_t>(engine_()),
-                          static_cast<std::uint32_t>(engine_() >> 32),
-                          static_cast<std::uint32_t>(tick),
-                          static_cast<std::uint32_t>(tick >> 32),
-                          static_cast<std::uint32_t>(++reseeds_)};
-        engine_.seed(seq);
+        std::uint64_t mix = tick + 0x9e3779b97f4a7c15ULL * ++reseeds_;
+        state_[0] ^= splitmix(mix);
+        state_[1] ^= splitmix(mix);
+        step();
     }
-    void seed(std::uint64_t value) override { engine_.seed(value); }
+    void seed(std::uint64_t value) override
+    {
+        for (auto &word : state_)
+            word = splitmix(value);
+    }
 
 private:
-    std::mt19937_64 engine_;
-    std::uint32_t reseeds_ = 0;
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    static std::uint64_t splitmix(std::uint64_t &x)
+    {
+        std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    std::uint64_t step()
+    {
+        const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = rotl(state_[3], 45);
+        return result;
+    }
+
+    std::uint64_t state_[4] = {};
+    std::uint64_t reseeds_ = 0;
 };
 
 class RealPrinter final : public PrinterService {

@@ -47,6 +47,23 @@ Qt::PenStyle penStyle(int style, int width)
 
 Surface::Surface() { setScale(1.0, 1.0); }
 
+Surface::~Surface() { finishPainting(); }
+
+QPainter &Surface::painter()
+{
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void Surface::finishPainting() const
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
 QFont Surface::fontFor(const QString &name, double points, bool bold, bool underline)
 {
     QString family = name;
@@ -76,6 +93,7 @@ void Surface::setScale(double factor, double devicePixelRatio)
 
 void Surface::rerender()
 {
+    finishPainting();
     const int w = static_cast<int>(std::ceil(kDesignWidthPx * factor_ * dpr_));
     const int h = static_cast<int>(std::ceil(kDesignHeightPx * factor_ * dpr_));
     QImage fresh(w, h, QImage::Format_RGB32);
@@ -124,22 +142,19 @@ QRectF Surface::boundsMm(const SurfaceOp &op) const
 void Surface::add(SurfaceOp op)
 {
     ++drawn_;
+    op.bounds = boundsMm(op);
     if (op.kind == SurfaceOp::FilledBox) {
         // An opaque box hides whatever lies wholly inside it; forget those.
         const QRectF cover = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
         ops_.erase(std::remove_if(ops_.begin(), ops_.end(),
-                                  [&](const SurfaceOp &old) {
-                                      return cover.contains(boundsMm(old));
-                                  }),
+                                  [&](const SurfaceOp &old) { return cover.contains(old.bounds); }),
                    ops_.end());
     }
-    {
-        QPainter p(&image_);
-        paint(p, op);
-    }
-    const QRectF mm = boundsMm(op);
+    paint(painter(), op);
+    const QRectF mm = op.bounds;
     ops_.push_back(std::move(op));
     if (ops_.size() > kFlattenAt) {
+        finishPainting();
         base_ = image_;
         ops_.clear();
     }
@@ -194,7 +209,22 @@ void Surface::paint(QPainter &p, const SurfaceOp &op) const
         p.setBrush(Qt::NoBrush);
         const QRectF r((op.x1 - op.radius) * k, (op.y1 - op.radius) * k, 2 * op.radius * k,
                        2 * op.radius * k);
-        if (!op.arc) {
+        if (!op.arc && op.width > 1 && pen.style() == Qt::SolidLine) {
+            // A thick full circle is a ring (or a disc) of the pen's width;
+            // filling that shape is much cheaper than stroking the circle.
+            const QPointF centre(op.x1 * k, op.y1 * k);
+            const double outer = op.radius * k + penWidth / 2;
+            const double inner = op.radius * k - penWidth / 2;
+            QPainterPath ring;
+            ring.addEllipse(centre, outer, outer);
+            if (inner > 0)
+                ring.addEllipse(centre, inner, inner);
+            ring.setFillRule(Qt::OddEvenFill);
+            p.setPen(Qt::NoPen);
+            p.setBrush(op.color);
+            p.drawPath(ring);
+            p.setBrush(Qt::NoBrush);
+        } else if (!op.arc) {
             p.drawEllipse(r);
         } else {
             double start = std::fabs(op.start), end = std::fabs(op.end);
@@ -344,6 +374,7 @@ double Surface::TextHeight(const QString &) const
 
 QColor Surface::pixelAtMm(double x, double y) const
 {
+    finishPainting();
     const double k = kPxPerMm * factor_ * dpr_;
     const int px = static_cast<int>(std::floor(x * k));
     const int py = static_cast<int>(std::floor(y * k));

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QPainter;
 #include <vector>
 
 namespace kirofen {
@@ -33,11 +36,13 @@ struct SurfaceOp {
     double fontSize = 0; // points
     bool bold = false;
     bool underline = false;
+    QRectF bounds; // in millimetres, pen included; filled in by the surface
 };
 
 class Surface {
 public:
     Surface();
+    ~Surface();
 
     // Scale of the design to the window, and the screen's device pixel ratio.
     void setScale(double factor, double devicePixelRatio);
@@ -78,7 +83,11 @@ public:
     // What the surface holds: the operations since the last Cls that still
     // show, oldest first, and the rendered picture at the present scale.
     const std::vector<SurfaceOp> &ops() const { return ops_; }
-    const QImage &image() const { return image_; }
+    const QImage &image() const
+    {
+        finishPainting();
+        return image_;
+    }
     QColor pixelAtMm(double x, double y) const;
     // Count of operations drawn since the last Cls, including covered ones.
     long long drawnCount() const { return drawn_; }
@@ -91,12 +100,18 @@ public:
 
 private:
     void add(SurfaceOp op);
+    // Drawing goes through one painter kept open between operations, since
+    // opening a painter costs more than drawing a box; reading the picture
+    // closes it.
+    QPainter &painter();
+    void finishPainting() const;
     void paint(QPainter &p, const SurfaceOp &op) const;
     void rerender();
     QRectF boundsMm(const SurfaceOp &op) const;
 
     std::vector<SurfaceOp> ops_;
     QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
     QImage base_; // a flattened picture of older operations, if any
     double factor_ = 1.0;
     double dpr_ = 1.0;
