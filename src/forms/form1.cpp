@@ -6,6 +6,7 @@
 #include "framework/std_layout.h"
 #include "framework/guide_labels.h"
 #include "framework/wait.h"
+#include "forms/form_read_me.h"
 #include "forms/sousa.h"
 #include "numeric/number_text.h"
 
@@ -255,6 +256,17 @@ void Form1::connectHandlers()
     for (int i = 1; i <= 50; ++i)
         connect(&item(QStringLiteral("optUse"), i), &Control::clicked, this,
                 [this](int index) { optUse_Click(index); });
+    for (int level = 0; level <= 9; ++level) {
+        connect(&item(QStringLiteral("optR"), level), &Control::clicked, this,
+                [this](int index) { optR_Click(index); });
+        connect(&item(QStringLiteral("optG"), level), &Control::clicked, this,
+                [this](int index) { optG_Click(index); });
+        connect(&item(QStringLiteral("optB"), level), &Control::clicked, this,
+                [this](int index) { optB_Click(index); });
+    }
+    for (int i = 0; i < 4; ++i)
+        connect(&item(QStringLiteral("mnu_Form1"), i), &Control::clicked, this,
+                [this](int index) { mnu_Form1_Click(index); });
     dealer_.dealOnce = [this] { Deal_Colors(); };
     dealer_.onRest = [this] { dealingRested(); };
 }
@@ -340,6 +352,7 @@ void Form1::cmdEnd_Click() { End(); }
 
 void Form1::cmdPause_Click()
 {
+    Check_Color();
     Pause_Toggle();
     // A wait whose time has passed ends as soon as the pause goes off.
     dealer_.poll();

@@ -6,8 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace kirofen {
+
+class Form_Read_Me;
 
 class Form1 : public Form {
     Q_OBJECT
@@ -35,6 +38,16 @@ public:
     void lblA_Click(int index);
     Dealer &dealer() { return dealer_; }
 
+    // The colour picker, the AN mode and the menus.
+    void Check_Color();
+    void optR_Click(int index);
+    void optG_Click(int index);
+    void optB_Click(int index);
+    void mnu_Form1_Click(int index);
+    void Show_Read_Me();
+    // The Read Me window while it is loaded, else nullptr.
+    Form_Read_Me *readMe() const;
+
     // Game state of the form.
     std::int16_t N_Game = 0;
     std::int16_t OK_Count = 0;
@@ -54,10 +67,12 @@ private:
     void writeDealTable();
     void drawSwatch(int label, float x, float c);
     void dealingRested();
+    void switchAnMode();
 
     Dealer dealer_;
     // Game starts whose closing step waits for the dealing to rest.
     int startsAwaitingRest_ = 0;
+    std::unique_ptr<Form_Read_Me> readMe_;
 };
 
 // The game's form while it exists; the game's routines always draw on it.

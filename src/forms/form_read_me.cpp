@@ -1,0 +1,167 @@
+#include "forms/form_read_me.h"
+
+#include "draw/line_color.h"
+#include "forms/form1.h"
+#include "framework/guide_labels.h"
+#include "framework/module_state.h"
+#include "framework/printing.h"
+#include "framework/std_layout.h"
+
+#include <QCloseEvent>
+#include <cmath>
+
+namespace kirofen {
+
+namespace {
+
+const char *const kMenuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--- 戻る", "     印刷", "     終了"};
+
+// The window's place and size on the screen, in millimetres.
+constexpr double kLeftMm = 1.1, kTopMm = 11.1, kWidthMm = 268.8, kHeightMm = 188.9;
+
+int px(double mm) { return static_cast<int>(std::lround(mm * kPxPerMm)); }
+
+} // namespace
+
+QString ReadMeCaption(const QString &fileDate)
+{
+    return fileDate + QStringLiteral("  ") + Signature + QStringLiteral("     ") + Prog_Name +
+           QStringLiteral("     Read_Me");
+}
+
+Form_Read_Me::Form_Read_Me() : Form(QStringLiteral("Form_Read_Me"))
+{
+    setGeometry(px(kLeftMm), px(kTopMm), px(kWidthMm), px(kHeightMm));
+    createControls();
+    for (int i = 0; i < 4; ++i)
+        connect(&item(QStringLiteral("mnu_Form_Read_Me"), i), &Control::clicked, this,
+                [this](int index) { mnu_Form_Read_Me_Click(index); });
+}
+
+Form_Read_Me::~Form_Read_Me()
+{
+    if (PubObj == this)
+        PubObj = TheForm1;
+}
+
+void Form_Read_Me::createControls()
+{
+    surface().FontName = QStringLiteral("ＭＳ ゴシック");
+    surface().FontSize = 9.75;
+
+    Control &esc = add(ControlKind::TextBox, QStringLiteral("txtEsc"));
+    esc.setGeometry(204.259, 1, 3, 3);
+    esc.setBorderStyle(0);
+    esc.setForeColor(0xFFFFFF);
+    esc.setBackColor(0xFFFFFF);
+    add(ControlKind::Line, QStringLiteral("Line0"));
+    add(ControlKind::Line, QStringLiteral("Line1"));
+    Control &an = add(ControlKind::Label, QStringLiteral("lblAN"));
+    an.move(1, 1.5);
+    an.setCaption(QStringLiteral("●"));
+    an.setForeColor(0x00FF00);
+    an.setVisible(false);
+    for (int i = 0; i <= 9; ++i) {
+        Control &guide = add(ControlKind::Label, QStringLiteral("lblSousa"), i);
+        guide.setCaption(QStringLiteral("操作"));
+        guide.setVisible(false);
+    }
+    Control &width = add(ControlKind::Label, QStringLiteral("lblMOJIwidth"));
+    width.setAutoSize(true);
+    width.setVisible(false);
+    for (int i = 0; i <= 150; ++i)
+        add(ControlKind::Label, QStringLiteral("lblOOF"), i).setAutoSize(true);
+
+    Control &size = add(ControlKind::Label, QStringLiteral("lblGamenSize"));
+    size.move(125.9, 1.1);
+    size.setAutoSize(true);
+    size.setBackStyle(0);
+    size.setForeColor(0x00C000);
+    size.setFontSize(8.25);
+    size.setCaption(QStringLiteral("画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。"));
+    Control &focus = add(ControlKind::Label, QStringLiteral("lblSetFocus"));
+    focus.setCaption(QStringLiteral("txtEsc-->"));
+    focus.setVisible(false);
+
+    for (int i = 0; i < 4; ++i)
+        add(ControlKind::Menu, QStringLiteral("mnu_Form_Read_Me"), i)
+            .setCaption(QString::fromUtf8(kMenuCaptions[i]));
+}
+
+void Form_Read_Me::Form_Load()
+{
+    loaded_ = true;
+    // A new loading starts from the window as designed.
+    item(QStringLiteral("lblGamenSize")).setVisible(true);
+    AN_Mode = false;
+    item(QStringLiteral("lblAN")).setVisible(false);
+    PubObj = this;
+    show();
+    surface().Cls();
+    Std_Layout();
+    Hide_Sousa_7_9();
+    setCaption(ReadMeCaption(File_Date));
+    if (Grid_Left == 0)
+        Grid_Left = 206;
+
+    Control &anchor = item(QStringLiteral("lblOOF"), 0);
+    anchor.setTop(44.45);
+    anchor.setForeColor(static_cast<std::uint32_t>(Color_N(3)));
+    for (int i = 0; i <= 150; ++i) {
+        Control &cell = item(QStringLiteral("lblOOF"), i);
+        cell.setBackStyle(0);
+        cell.setCaption(QString());
+        cell.setVisible(true);
+        // Five columns 10 mm apart from Grid_Left; the anchor heads the first.
+        const int column = i == 0 ? 0 : (i - 1) / 30;
+        cell.setLeft(Grid_Left + 10 * column);
+    }
+    for (int k = 1; k <= 30; ++k) {
+        const double top = anchor.top() + 4.233 * k + 2;
+        for (int column = 0; column < 5; ++column)
+            item(QStringLiteral("lblOOF"), k + 30 * column).setTop(top);
+    }
+}
+
+void Form_Read_Me::mnu_Form_Read_Me_Click(int index)
+{
+    switch (index) {
+    case 0:
+        // The mode is shared, but only this form's dot follows it here.
+        AN_Mode = !AN_Mode;
+        item(QStringLiteral("lblAN")).setVisible(AN_Mode);
+        break;
+    case 1:
+        unload();
+        break;
+    case 2:
+        // Stays hidden until the window is loaded again.
+        item(QStringLiteral("lblGamenSize")).setVisible(false);
+        Printer_Print();
+        break;
+    case 3:
+        End();
+    default:
+        break;
+    }
+}
+
+void Form_Read_Me::unload()
+{
+    // The window object stays (this runs inside its own handler); the next
+    // opening loads it again.
+    loaded_ = false;
+    hide();
+    PubObj = TheForm1;
+    if (TheForm1)
+        TheForm1->show();
+}
+
+void Form_Read_Me::closeEvent(QCloseEvent *event)
+{
+    if (loaded_)
+        unload();
+    event->accept();
+}
+
+} // namespace kirofen

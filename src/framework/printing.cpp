@@ -1,0 +1,137 @@
+#include "framework/printing.h"
+
+#include "draw/text.h"
+#include "framework/form.h"
+#include "framework/module_state.h"
+#include "framework/services.h"
+#include "framework/wait.h"
+#include "numeric/number_text.h"
+
+#include <QImage>
+
+namespace kirofen {
+
+namespace {
+
+constexpr float kPreviewSeconds = 5;
+
+// Year, month and day, two characters each, as the stamp prints them.
+struct DateItems {
+    QString year, month, day;
+};
+
+// File_Date as yy/mm/dd or yyyy/mm/dd, today's date when it is empty;
+// nothing for a text in neither form.
+bool stampDate(DateItems &out)
+{
+    const QString date = File_Date.isEmpty() ? DateText() : File_Date;
+    const int slash = date.indexOf(QLatin1Char('/'));
+    if (slash != 2 && slash != 4)
+        return false;
+    // Four-digit years print their last two digits.
+    const int from = slash - 2;
+    out = {date.mid(from, 2), date.mid(from + 3, 2), date.mid(from + 6, 2)};
+    return true;
+}
+
+void hideForPaper(Form &form)
+{
+    for (const char *name : {"Line0", "Line1", "lblAN"})
+        form.item(QString::fromLatin1(name)).setVisible(false);
+    for (int i = 0; i <= 9; ++i)
+        form.item(QStringLiteral("lblSousa"), i).setVisible(false);
+}
+
+void stamp(const Form &form)
+{
+    Moji(0, 1, 4, 8, Signature);
+
+    DateItems date;
+    if (stampDate(date)) {
+        Moji(0, 1, 9, 8, date.year);
+        Moji(0, 1, 12, 8, date.month);
+        Moji(0, 1, 15, 8, date.day);
+    }
+
+    const QString head = QStringLiteral("File Name : ");
+    if (form.formName() == QLatin1String("Form_Read_Me")) {
+        Moji(3, 16, 5, 10, head + Prog_Name + QStringLiteral(" の Read_Me"));
+    } else if (form.formName() == QLatin1String("Form_Rem")) {
+        if (FILE_NAME_Rem.isEmpty())
+            Show_Value(QStringLiteral("FILE_NAME_Rem"), FILE_NAME_Rem, QStringLiteral("Sub Printer_Print"));
+        Moji(3, 13, 3, 10, head + FILE_NAME_Rem);
+    } else {
+        Moji(3, 13, 3, 10, head + Prog_Name);
+    }
+
+    Moji(0, 170, 3, 8, DateTimeText().left(19));
+}
+
+} // namespace
+
+QImage FormImage(const Form &form)
+{
+    // The canvas holds the drawings and the controls; the menu bar and the
+    // window frame stay off the paper. Room the window has beyond the
+    // designed screen is left off too.
+    QWidget *canvas = form.canvas();
+    const double k = form.scale();
+    const QRect design(0, 0, static_cast<int>(kDesignWidthPx * k), static_cast<int>(kDesignHeightPx * k));
+    return canvas->grab(design.intersected(canvas->rect())).toImage();
+}
+
+QString PrintJobName(const QString &formName)
+{
+    QStringList parts;
+    for (const QString &part : {Prog_Name, formName,
+                                clockService().now().toString(QStringLiteral("yyyyMMdd_hhmmss"))}) {
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QLatin1Char('_'));
+}
+
+void Printer_Print()
+{
+    if (!PubObj)
+        return;
+    Form &form = *PubObj;
+    form.item(QStringLiteral("txtEsc")).SetFocus();
+    hideForPaper(form);
+    stamp(form);
+
+    if (AN_Mode) {
+        Wait_Sec(kPreviewSeconds);
+    } else {
+        // A missing printer or a failed job leaves nothing else undone.
+        const QImage image = FormImage(form);
+        if (!image.isNull())
+            printerService().printImage(image, PrintJobName(form.formName()));
+    }
+
+    // Back on the form that was tidied, even if another became current
+    // during the preview.
+    form.item(QStringLiteral("Line0")).setVisible(true);
+    form.item(QStringLiteral("Line1")).setVisible(true);
+    form.item(QStringLiteral("lblAN")).setVisible(AN_Mode);
+}
+
+void Show_Value(const QString &Name, const QString &Value, const QString &Title)
+{
+    MsgBox(Name + QStringLiteral(" = ") + Value, MsgButtons::Ok, MsgIcon::None, Title);
+}
+
+void Show_Value(const QString &Name, double Value, const QString &Title)
+{
+    Show_Value(Name, NumText(Value), Title);
+}
+
+void Print_Without_Add()
+{
+    Control &add = PubObj->item(QStringLiteral("cmdAdd"));
+    add.setVisible(false);
+    Printer_Print();
+    add.setVisible(true);
+}
+
+} // namespace kirofen
