@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace kirofen {
 
@@ -34,6 +35,27 @@ constexpr std::array<PaletteCode, 7> kPaletteCodes = {{
     {1, .9f}, {2, .07f}, {3, .009f}, {4, .099f}, {8, .909f}, {10, .99f}, {11, .555f},
 }};
 
+// The decimal text of a code, remembered: drawing asks for the digits of
+// the same few codes over and over.
+const QString &decimalText(float value)
+{
+    struct Entry {
+        std::uint32_t bits = 0;
+        bool used = false;
+        QString text;
+    };
+    static std::array<Entry, 256> cache;
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Entry &e = cache[(bits ^ (bits >> 8) ^ (bits >> 16) ^ (bits >> 24)) & 0xFF];
+    if (!e.used || e.bits != bits) {
+        e.bits = bits;
+        e.used = true;
+        e.text = PlainDecimal(value);
+    }
+    return e.text;
+}
+
 std::int16_t level(std::int16_t digit)
 {
     return static_cast<std::int16_t>(std::lround(255.0 * digit / 9.0));
@@ -58,7 +80,7 @@ std::int16_t Get_Keta(float X, std::int16_t N)
     if (N > 0) {
         if (a == std::trunc(a))
             return 0;
-        const QString text = PlainDecimal(a);
+        const QString &text = decimalText(a);
         const int point = text.indexOf(QLatin1Char('.'));
         if (point < 0 || point + N >= text.size())
             return 0;

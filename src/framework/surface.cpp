@@ -167,10 +167,17 @@ void Surface::add(SurfaceOp op)
 void Surface::paint(QPainter &p, const SurfaceOp &op) const
 {
     const double k = kPxPerMm * factor_;
-    const double penWidth = std::max(1, op.width) * factor_;
+    double penWidth = std::max(1, op.width) * factor_;
     QPen pen(op.color, penWidth, penStyle(op.style, op.width), Qt::RoundCap, Qt::RoundJoin);
-    if (op.width <= 1)
+    if (op.width <= 1) {
+        // A thin pen stays a whole number of device pixels: sharp, and one
+        // device pixel takes the raster engine's fast path.
+        const double devicePixels = std::max(1.0, std::round(factor_ * dpr_));
+        penWidth = devicePixels / dpr_;
+        pen.setWidthF(devicePixels == 1.0 ? 0.0 : penWidth);
+        pen.setCosmetic(devicePixels == 1.0);
         pen.setCapStyle(Qt::SquareCap);
+    }
     switch (op.kind) {
     case SurfaceOp::Line: {
         const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
