@@ -467,6 +467,12 @@ void Control::setEnabled(bool on)
         action_->setEnabled(on);
 }
 
+void Control::setLocked(bool on)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(widget_.data()))
+        edit->setReadOnly(on);
+}
+
 void Control::SetFocus()
 {
     if (widget_)

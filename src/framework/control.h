@@ -104,6 +104,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
 
+    // Text boxes: locked against typing (the caret is not shown either).
+    void setLocked(bool on);
+
     void SetFocus();
     bool hasFocus() const;
 

@@ -107,11 +107,29 @@ void Form::updateScale()
     scale_ = factor;
     surface_.setScale(factor, dpr);
     if (changed) {
+        scaleMenuBar();
         for (Control *c : order_)
             c->relayout();
         emit scaleChanged(factor);
     }
     canvas_->update();
+}
+
+void Form::scaleMenuBar()
+{
+    // The menu bar follows the screen, not the window: its height takes
+    // from the drawing area, and tying the two would make them chase.
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    QScreen *screen = this->screen();
+    if (!bar || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const double factor = std::max(1.0, std::min(area.width() / double(kDesignWidthPx),
+                                                 area.height() / double(kDesignHeightPx)));
+    const double dpi = bar->logicalDpiY() > 0 ? bar->logicalDpiY() : 96.0;
+    QFont font = bar->font();
+    font.setPointSizeF(9.0 * factor * 96.0 / dpi);
+    bar->setFont(font);
 }
 
 QPoint Form::toWidget(double xMm, double yMm) const

@@ -55,6 +55,7 @@ signals:
 protected:
     friend class FormCanvas;
     void updateScale();
+    void scaleMenuBar();
     void paintCanvas(QPainter &p, const QRect &area);
 
 private:
