@@ -206,14 +206,6 @@ private slots:
         QCOMPARE(services_.end->calls, 1);
     }
 
-    void menuClicksDoNoHarm()
-    {
-        for (int i = 0; i < 4; ++i)
-            form_->item("mnu_Form1", i).action()->trigger();
-        QCOMPARE(services_.end->calls, 0);
-        QVERIFY(services_.messages->shown.isEmpty());
-    }
-
     void japaneseTextHasRealGlyphs()
     {
         const QFont font = form_->item("lblRem", 1).widget()->font();

@@ -184,6 +184,7 @@ void Form1::createControls()
     esc.setBorderStyle(0);
     esc.setForeColor(0xFFFFFF);
     esc.setBackColor(0xFFFFFF);
+    esc.setLocked(true); // only a place for the focus
     add(ControlKind::Line, QStringLiteral("Line0"));
     add(ControlKind::Line, QStringLiteral("Line1"));
     Control &an = label(QStringLiteral("lblAN"), -1, 1, 1.5, QStringLiteral("●"));
@@ -324,6 +325,7 @@ void Form1::Clear_Game()
 {
     surface().Cls();
     Pause_Flag = 0;
+    Wake_Waits();
     Control &pause = item(QStringLiteral("cmdPause"));
     pause.setCaption(QStringLiteral("中止"));
     pause.setBackColor(kPauseOff);
