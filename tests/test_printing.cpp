@@ -1,0 +1,330 @@
+// Printing a form: tidying it for paper, the stamp, the print or the AN
+// preview, and putting the rules back.
+#include "fakes.h"
+#include "draw/text.h"
+#include "forms/form1.h"
+#include "forms/form_read_me.h"
+#include "framework/app_setup.h"
+#include "framework/module_state.h"
+#include "framework/printing.h"
+#include "framework/std_layout.h"
+#include "framework/wait.h"
+
+#include <QAction>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kirofen;
+using namespace kirofen::testing;
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The documents folder of the real printer, fixed before any use.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", home_.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toLocal8Bit());
+        setupApplication();
+    }
+    void init()
+    {
+        services_ = installTestServices();
+        AN_Mode = false;
+        Pause_Flag = 0;
+        FILE_NAME_Rem.clear();
+        form_ = new Form1;
+        form_->setFixedScale(1.0);
+        form_->Form_Load();
+    }
+    void cleanup()
+    {
+        delete form_;
+        form_ = nullptr;
+        AN_Mode = false;
+    }
+
+    void stampItems_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("baseline");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("signature") << "Kirofen Lab" << 1.0 << 4.0 << 8.0 << QColor(Qt::black);
+        QTest::newRow("year") << "05" << 1.0 << 9.0 << 8.0 << QColor(Qt::black);
+        QTest::newRow("month") << "06" << 1.0 << 12.0 << 8.0 << QColor(Qt::black);
+        QTest::newRow("day") << "26" << 1.0 << 15.0 << 8.0 << QColor(Qt::black);
+        QTest::newRow("file name") << "File Name : Kirofen" << 13.0 << 3.0 << 10.0 << QColor(Qt::blue);
+        QTest::newRow("now") << "2026/01/02 10:00:00" << 170.0 << 3.0 << 8.0 << QColor(Qt::black);
+    }
+    void stampItems()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, baseline);
+        QFETCH(double, size);
+        QFETCH(QColor, color);
+        QCOMPARE(Signature, QStringLiteral("Kirofen Lab"));
+        Printer_Print();
+        const SurfaceOp *op = findText(*form_, text);
+        QVERIFY2(op, qPrintable(text));
+        QCOMPARE(op->x1, x);
+        QVERIFY(qAbs(op->y1 + Moji_H(float(size)) - baseline) < 1e-4);
+        QCOMPARE(op->fontSize, size);
+        QCOMPARE(op->color, color);
+    }
+
+    // yy/mm/dd and yyyy/mm/dd alike give two characters of each; an empty
+    // date gives today's.
+    void dateStamp_data()
+    {
+        QTest::addColumn<QString>("fileDate");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("05/06/26") << "05/06/26" << QStringList{"05", "06", "26"};
+        QTest::newRow("25/06/26") << "25/06/26" << QStringList{"25", "06", "26"};
+        QTest::newRow("four-digit year") << "2024/07/08" << QStringList{"24", "07", "08"};
+        QTest::newRow("empty: today") << "" << QStringList{"26", "01", "02"};
+    }
+    void dateStamp()
+    {
+        QFETCH(QString, fileDate);
+        QFETCH(QStringList, items);
+        File_Date = fileDate;
+        Printer_Print();
+        QStringList stamped;
+        for (double y : {9.0, 12.0, 15.0}) {
+            for (const SurfaceOp &op : form_->surface().ops()) {
+                if (op.kind == SurfaceOp::Text && op.x1 == 1 && qAbs(op.y1 + 1.8 - y) < 1e-4)
+                    stamped << op.text;
+            }
+        }
+        QCOMPARE(stamped, items);
+    }
+
+    void fileNameLineByForm()
+    {
+        File_Date = QStringLiteral("05/06/26");
+        form_->item("mnu_Form1", 1).action()->trigger();
+        Printer_Print();
+        const SurfaceOp *line = findText(*form_->readMe(), QStringLiteral("File Name : Kirofen の Read_Me"));
+        QVERIFY(line);
+        QCOMPARE(line->x1, 16.0);
+        QVERIFY(qAbs(line->y1 + 2.2 - 5) < 1e-4);
+
+        Form rem(QStringLiteral("Form_Rem"));
+        rem.setFixedScale(1.0);
+        PubObj = &rem;
+        Printer_Print();
+        QCOMPARE(services_.messages->shown.size(), 1);
+        QCOMPARE(services_.messages->shown.at(0).text, QStringLiteral("FILE_NAME_Rem = "));
+        QCOMPARE(services_.messages->shown.at(0).title, QStringLiteral("Sub Printer_Print"));
+        QVERIFY(findText(rem, QStringLiteral("File Name : ")));
+        rem.surface().Cls();
+        FILE_NAME_Rem = QStringLiteral("beam.rem");
+        Printer_Print();
+        QCOMPARE(services_.messages->shown.size(), 1);
+        const SurfaceOp *remLine = findText(rem, QStringLiteral("File Name : beam.rem"));
+        QVERIFY(remLine);
+        QCOMPARE(remLine->x1, 13.0);
+        // A form with none of the standard controls is printed all the same.
+        QCOMPARE(services_.printer->pages.size(), 3);
+        PubObj = form_;
+    }
+
+    void printedPageAndRulesBack()
+    {
+        form_->item("lblAN").setVisible(true);
+        for (int i = 0; i <= 9; ++i)
+            form_->item("lblSousa", i).setVisible(true);
+        form_->item("vscT_Wait").SetFocus();
+        QCOMPARE(form_->focusWidget(), form_->item("vscT_Wait").widget());
+        Printer_Print();
+        QCOMPARE(services_.printer->pages.size(), 1);
+        QCOMPARE(services_.printer->jobs.at(0), QStringLiteral("Kirofen_Form1_20260102_100000"));
+        const QImage page = services_.printer->pages.at(0);
+        // The designed screen at scale 1, as far as the window shows it.
+        QCOMPARE(page.size(), QRect(0, 0, 1024, 768).intersected(form_->canvas()->rect()).size());
+        // No rule on paper (Line0 runs along the top), but the stamp.
+        QVERIFY(!rowHasColor(page, 0, QColor(0, 0, 255)));
+        QVERIFY(areaHasInk(page, 1, 2.5, 10, 4));
+        QVERIFY(areaHasInk(page, 13, 1, 30, 3));
+
+        QVERIFY(form_->item("Line0").visible());
+        QVERIFY(form_->item("Line1").visible());
+        QVERIFY(!form_->item("lblAN").visible());
+        for (int i = 0; i <= 9; ++i)
+            QVERIFY(!form_->item("lblSousa", i).visible());
+        QCOMPARE(form_->focusWidget(), form_->item("txtEsc").widget());
+        QVERIFY(rowHasColor(FormImage(*form_), 0, QColor(0, 0, 255)));
+    }
+
+    void menuPrintShowsButtonsAfterwards()
+    {
+        QVERIFY(!form_->item("cmdPause").visible());
+        QVERIFY(!form_->item("cmdEnd").visible());
+        form_->item("mnu_Form1", 2).action()->trigger();
+        QCOMPARE(services_.printer->pages.size(), 1);
+        QVERIFY(form_->item("cmdPause").visible());
+        QVERIFY(form_->item("cmdEnd").visible());
+        // Neither button is on the paper.
+        const QImage page = services_.printer->pages.at(0);
+        for (const char *button : {"cmdPause", "cmdEnd"}) {
+            Control &c = form_->item(button);
+            QVERIFY(!areaHasInk(page, c.left() + 1, c.top() + 1, c.left() + c.width() - 1,
+                                c.top() + c.height() - 1));
+            QVERIFY(areaHasInk(FormImage(*form_), c.left() + 1, c.top() + 1,
+                               c.left() + c.width() - 1, c.top() + c.height() - 1));
+        }
+    }
+
+    void menuPrintWhileReadMeIsCurrentPrintsForm1()
+    {
+        form_->item("mnu_Form1", 1).action()->trigger();
+        Form *readMe = form_->readMe();
+        form_->item("mnu_Form1", 2).action()->trigger();
+        QCOMPARE(services_.printer->jobs.size(), 1);
+        QVERIFY(services_.printer->jobs.at(0).contains(QStringLiteral("Form1")));
+        QCOMPARE(PubObj, readMe);
+    }
+
+    // In the AN mode the stamped form stands for five seconds (handling
+    // events) and nothing is printed.
+    void anModePreview()
+    {
+        AN_Mode = true;
+        form_->item("lblAN").setVisible(true);
+        bool returned = false, heldAfterFourPointNine = false, dotHidden = false, stamped = false;
+        QTimer::singleShot(0, this, [&] {
+            services_.clock->advance(4.9);
+            Wake_Waits();
+            QTimer::singleShot(0, this, [&] {
+                heldAfterFourPointNine = !returned;
+                dotHidden = !form_->item("lblAN").visible() && !form_->item("Line0").visible();
+                stamped = findText(*form_, QStringLiteral("File Name : Kirofen")) != nullptr;
+                services_.clock->advance(0.1);
+                Wake_Waits();
+            });
+        });
+        Printer_Print();
+        returned = true;
+        QVERIFY(heldAfterFourPointNine);
+        QVERIFY(dotHidden);
+        QVERIFY(stamped);
+        QVERIFY(services_.printer->pages.isEmpty());
+        QVERIFY(form_->item("lblAN").visible());
+        QVERIFY(form_->item("Line0").visible());
+        QVERIFY(form_->item("Line1").visible());
+    }
+
+    void failingPrinterChangesNothingElse()
+    {
+        services_.printer->succeed = false;
+        form_->item("mnu_Form1", 2).action()->trigger();
+        QVERIFY(services_.printer->pages.isEmpty());
+        QVERIFY(services_.messages->shown.isEmpty());
+        QVERIFY(form_->item("Line0").visible());
+        QVERIFY(form_->item("Line1").visible());
+        QVERIFY(!form_->item("lblAN").visible());
+        QVERIFY(form_->item("cmdPause").visible());
+        QVERIFY(findText(*form_, QStringLiteral("File Name : Kirofen")));
+    }
+
+    void showValue_data()
+    {
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << false << "name = abc";
+        QTest::newRow("number") << true << "name = .5";
+    }
+    void showValue()
+    {
+        QFETCH(bool, number);
+        QFETCH(QString, text);
+        if (number)
+            Show_Value(QStringLiteral("name"), 0.5, QStringLiteral("Sub X"));
+        else
+            Show_Value(QStringLiteral("name"), QStringLiteral("abc"), QStringLiteral("Sub X"));
+        QCOMPARE(services_.messages->shown.size(), 1);
+        QCOMPARE(services_.messages->shown.at(0).text, text);
+        QCOMPARE(services_.messages->shown.at(0).title, QStringLiteral("Sub X"));
+        QCOMPARE(services_.messages->shown.at(0).buttons, MsgButtons::Ok);
+    }
+
+    void printWithoutAdd()
+    {
+        Control &add = form_->add(ControlKind::Button, QStringLiteral("cmdAdd"));
+        add.setGeometry(60, 100, 20, 8);
+        add.setBackColor(0x0000FF);
+        add.setCaption(QStringLiteral("追加"));
+        Print_Without_Add();
+        QCOMPARE(services_.printer->pages.size(), 1);
+        QVERIFY(!areaHasInk(services_.printer->pages.at(0), 61, 101, 79, 107));
+        QVERIFY(add.visible());
+        QVERIFY(areaHasInk(FormImage(*form_), 61, 101, 79, 107));
+    }
+
+    // The system printer: with no printer set up, a one-page A4 landscape
+    // PDF in the documents folder.
+    void realPrintToPdf()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        installPrinter(nullptr); // the real one stands in again
+        form_->item("mnu_Form1", 2).action()->trigger();
+        const QString path = home_.path() + "/Documents/Kirofen_Form1_20260102_100000.pdf";
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.size() > 10 * 1024 && pdf.size() < 20 * 1024 * 1024);
+        QCOMPARE(pdf.count(QByteArray("/Type /Page\n")) + pdf.count(QByteArray("/Type /Page\r")) +
+                     pdf.count(QByteArray("/Type /Page ")) + pdf.count(QByteArray("/Type /Page/")),
+                 qsizetype(1));
+        const auto box = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                             .match(QString::fromLatin1(pdf));
+        QVERIFY(box.hasMatch());
+        QVERIFY(qAbs(box.captured(1).toDouble() - 842) < 2);
+        QVERIFY(qAbs(box.captured(2).toDouble() - 595) < 2);
+    }
+
+private:
+    static const SurfaceOp *findText(const Form &form, const QString &text)
+    {
+        for (const SurfaceOp &op : form.surface().ops())
+            if (op.kind == SurfaceOp::Text && op.text == text)
+                return &op;
+        return nullptr;
+    }
+    static QPoint px(double xMm, double yMm)
+    {
+        return QPoint(int(xMm * kPxPerMm), int(yMm * kPxPerMm));
+    }
+    static bool rowHasColor(const QImage &image, int row, const QColor &color)
+    {
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, row) == color)
+                return true;
+        return false;
+    }
+    // Anything not white within the rectangle (mm).
+    static bool areaHasInk(const QImage &image, double x1, double y1, double x2, double y2)
+    {
+        const QRect r(px(x1, y1), px(x2, y2));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    return true;
+        return false;
+    }
+
+    QTemporaryDir home_;
+    TestServices services_{};
+    Form1 *form_ = nullptr;
+};
+
+QTEST_MAIN(TestPrinting)
+#include "test_printing.moc"
