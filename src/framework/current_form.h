@@ -1,7 +1,7 @@
 #pragma once
 // Makes a form the current one (PubObj) for a scope and puts the previous
 // one back afterwards, so that a form can draw on itself while another
-// window is current.
+// window is current. A form made current meanwhile (inside a wait) stays.
 
 #include "framework/module_state.h"
 
@@ -9,12 +9,17 @@ namespace kirofen {
 
 class CurrentFormScope {
 public:
-    explicit CurrentFormScope(Form *form) : saved_(PubObj) { PubObj = form; }
-    ~CurrentFormScope() { PubObj = saved_; }
+    explicit CurrentFormScope(Form *form) : form_(form), saved_(PubObj) { PubObj = form; }
+    ~CurrentFormScope()
+    {
+        if (PubObj == form_)
+            PubObj = saved_;
+    }
     CurrentFormScope(const CurrentFormScope &) = delete;
     CurrentFormScope &operator=(const CurrentFormScope &) = delete;
 
 private:
+    Form *form_;
     Form *saved_;
 };
 
