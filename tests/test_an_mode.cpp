@@ -75,8 +75,6 @@ private slots:
             QVERIFY(isWhiteAround(swatchX(120 + k), swatchY(120 + k), 1.2));
         // The 4 mm cover starts at the swatch's own corner, so its outline
         // should go too.
-        QEXPECT_FAIL("", "a box outline and a filled box at the same corner round to different pixels",
-                     Continue);
         QVERIFY(isWhiteAround(swatchX(121), swatchY(121), 1.45));
         // The board itself is left alone.
         QVERIFY(!isWhiteAround(Pos_X[1] + 4, Pos_Y[1] + 4, 0.5));

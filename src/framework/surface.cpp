@@ -205,8 +205,10 @@ void Surface::paint(QPainter &p, const SurfaceOp &op) const
     case SurfaceOp::FilledBox: {
         p.setRenderHint(QPainter::Antialiasing, false);
         const QRectF r = QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized();
-        const QRectF snapped(QPointF(std::round(r.left()), std::round(r.top())),
-                             QPointF(std::round(r.right()) + 1, std::round(r.bottom()) + 1));
+        // Whole pixels, chosen as for thin lines, so a box and its outline
+        // meet exactly.
+        const QRectF snapped(QPointF(std::floor(r.left()), std::floor(r.top())),
+                             QPointF(std::floor(r.right()) + 1, std::floor(r.bottom()) + 1));
         p.fillRect(snapped, op.color);
         break;
     }
@@ -281,16 +283,26 @@ void Surface::paint(QPainter &p, const SurfaceOp &op) const
     }
 }
 
-void Surface::Line(double x1, double y1, double x2, double y2, ColorValue color, Shape shape)
+SurfaceOp Surface::penOp(SurfaceOp::Kind kind, double x, double y, ColorValue color) const
 {
     SurfaceOp op;
-    op.kind = shape == Shape::Plain ? SurfaceOp::Line
-            : shape == Shape::Box   ? SurfaceOp::Box
-                                    : SurfaceOp::FilledBox;
-    op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2;
+    op.kind = kind;
+    op.x1 = op.x2 = x;
+    op.y1 = op.y2 = y;
     op.color = toQColor(color);
     op.width = DrawWidth;
     op.style = DrawStyle;
+    return op;
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, ColorValue color, Shape shape)
+{
+    const SurfaceOp::Kind kind = shape == Shape::Plain ? SurfaceOp::Line
+                               : shape == Shape::Box   ? SurfaceOp::Box
+                                                       : SurfaceOp::FilledBox;
+    SurfaceOp op = penOp(kind, x1, y1, color);
+    op.x2 = x2;
+    op.y2 = y2;
     CurrentX = x2;
     CurrentY = y2;
     add(std::move(op));
@@ -298,12 +310,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, ColorValue color,
 
 void Surface::Circle(double x, double y, double radius, ColorValue color)
 {
-    SurfaceOp op;
-    op.kind = SurfaceOp::Circle;
-    op.x1 = x; op.y1 = y; op.radius = std::fabs(radius);
-    op.color = toQColor(color);
-    op.width = DrawWidth;
-    op.style = DrawStyle;
+    SurfaceOp op = penOp(SurfaceOp::Circle, x, y, color);
+    op.radius = std::fabs(radius);
     CurrentX = x;
     CurrentY = y;
     add(std::move(op));
@@ -311,15 +319,11 @@ void Surface::Circle(double x, double y, double radius, ColorValue color)
 
 void Surface::Circle(double x, double y, double radius, ColorValue color, double start, double end)
 {
-    SurfaceOp op;
-    op.kind = SurfaceOp::Circle;
-    op.x1 = x; op.y1 = y; op.radius = std::fabs(radius);
+    SurfaceOp op = penOp(SurfaceOp::Circle, x, y, color);
+    op.radius = std::fabs(radius);
     op.arc = true;
     op.start = start;
     op.end = end;
-    op.color = toQColor(color);
-    op.width = DrawWidth;
-    op.style = DrawStyle;
     CurrentX = x;
     CurrentY = y;
     add(std::move(op));
@@ -327,15 +331,9 @@ void Surface::Circle(double x, double y, double radius, ColorValue color, double
 
 void Surface::PSet(double x, double y, ColorValue color)
 {
-    SurfaceOp op;
-    op.kind = SurfaceOp::Point;
-    op.x1 = op.x2 = x;
-    op.y1 = op.y2 = y;
-    op.color = toQColor(color);
-    op.width = DrawWidth;
     CurrentX = x;
     CurrentY = y;
-    add(std::move(op));
+    add(penOp(SurfaceOp::Point, x, y, color));
 }
 
 void Surface::Print(const QString &text)

@@ -100,6 +100,8 @@ public:
 
 private:
     void add(SurfaceOp op);
+    // An operation at (x, y) with the present pen.
+    SurfaceOp penOp(SurfaceOp::Kind kind, double x, double y, ColorValue color) const;
     // Drawing goes through one painter kept open between operations, since
     // opening a painter costs more than drawing a box; reading the picture
     // closes it.
