@@ -1,5 +1,6 @@
 // The AN mode of the game form and its colour picker.
 #include "fakes.h"
+#include "form1_fixture.h"
 #include "forms/form1.h"
 #include "framework/app_setup.h"
 #include "framework/module_state.h"
@@ -20,14 +21,11 @@ private slots:
         services_ = installTestServices();
         AN_Mode = false;
         Pause_Flag = 0;
-        form_ = new Form1;
-        form_->setFixedScale(1.0);
-        form_->Form_Load();
+        form_ = loadedForm1();
     }
     void cleanup()
     {
-        delete form_;
-        form_ = nullptr;
+        form_.reset();
         AN_Mode = false;
         Pause_Flag = 0;
     }
@@ -204,7 +202,7 @@ private:
     }
 
     TestServices services_{};
-    Form1 *form_ = nullptr;
+    std::unique_ptr<Form1> form_;
 };
 
 QTEST_MAIN(TestAnMode)

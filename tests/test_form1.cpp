@@ -1,6 +1,7 @@
 // The game form at start-up: its controls, caption, idle screen, the count
 // choice and the wait-time scroll bar.
 #include "fakes.h"
+#include "form1_fixture.h"
 #include "forms/form1.h"
 #include "framework/app_setup.h"
 #include "framework/module_state.h"
@@ -23,14 +24,11 @@ private slots:
     void init()
     {
         services_ = installTestServices();
-        form_ = new Form1;
-        form_->setFixedScale(1.0);
-        form_->Form_Load();
+        form_ = loadedForm1();
     }
     void cleanup()
     {
-        delete form_;
-        form_ = nullptr;
+        form_.reset();
     }
 
     void controlsAtLoad_data()
@@ -102,7 +100,7 @@ private slots:
 
     void loadState()
     {
-        QCOMPARE(PubObj, form_);
+        QCOMPARE(PubObj, form_.get());
         QCOMPARE(N_Inp, std::int16_t(0));
         QCOMPARE(form_->N_Game, std::int16_t(0));
         QCOMPARE(nCALC, std::int16_t(0));
@@ -143,7 +141,7 @@ private slots:
         other.Form_Load();
         QCOMPARE(File_Date, QString());
         QVERIFY(other.Caption().startsWith(QStringLiteral("    ") + Signature));
-        PubObj = form_;
+        PubObj = form_.get();
     }
 
     void countChoice_data()
@@ -233,7 +231,7 @@ private slots:
 
 private:
     TestServices services_{};
-    Form1 *form_ = nullptr;
+    std::unique_ptr<Form1> form_;
 };
 
 QTEST_MAIN(TestForm1)

@@ -1,6 +1,7 @@
 // The game: board, deals, judging clicks, the end of a game, and the deal
 // schedule (superseding turns, the pause, zero waits, long play).
 #include "fakes.h"
+#include "form1_fixture.h"
 #include "draw/line_color.h"
 #include "forms/form1.h"
 #include "framework/app_setup.h"
@@ -22,14 +23,11 @@ private slots:
     void init()
     {
         services_ = installTestServices();
-        form_ = new Form1;
-        form_->setFixedScale(1.0);
-        form_->Form_Load();
+        form_ = loadedForm1();
     }
     void cleanup()
     {
-        delete form_;
-        form_ = nullptr;
+        form_.reset();
     }
 
     void boardGeometry_data()
@@ -400,7 +398,7 @@ private:
     }
 
     TestServices services_{};
-    Form1 *form_ = nullptr;
+    std::unique_ptr<Form1> form_;
 };
 
 QTEST_MAIN(TestGame)

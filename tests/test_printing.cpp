@@ -1,6 +1,7 @@
 // Printing a form: tidying it for paper, the stamp, the print or the AN
 // preview, and putting the rules back.
 #include "fakes.h"
+#include "form1_fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
@@ -36,14 +37,11 @@ private slots:
         AN_Mode = false;
         Pause_Flag = 0;
         FILE_NAME_Rem.clear();
-        form_ = new Form1;
-        form_->setFixedScale(1.0);
-        form_->Form_Load();
+        form_ = loadedForm1();
     }
     void cleanup()
     {
-        delete form_;
-        form_ = nullptr;
+        form_.reset();
         AN_Mode = false;
     }
 
@@ -132,7 +130,7 @@ private slots:
         QCOMPARE(remLine->x1, 13.0);
         // A form with none of the standard controls is printed all the same.
         QCOMPARE(services_.printer->pages.size(), 3);
-        PubObj = form_;
+        PubObj = form_.get();
     }
 
     void printedPageAndRulesBack()
@@ -323,7 +321,7 @@ private:
 
     QTemporaryDir home_;
     TestServices services_{};
-    Form1 *form_ = nullptr;
+    std::unique_ptr<Form1> form_;
 };
 
 QTEST_MAIN(TestPrinting)

@@ -1,6 +1,7 @@
 // Form1's menus and the Read Me window: its load, its text, its own menu,
 // and the game going on behind it.
 #include "fakes.h"
+#include "form1_fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
@@ -22,14 +23,11 @@ private slots:
         services_ = installTestServices();
         AN_Mode = false;
         Pause_Flag = 0;
-        form_ = new Form1;
-        form_->setFixedScale(1.0);
-        form_->Form_Load();
+        form_ = loadedForm1();
     }
     void cleanup()
     {
-        delete form_;
-        form_ = nullptr;
+        form_.reset();
         AN_Mode = false;
         Pause_Flag = 0;
     }
@@ -194,7 +192,7 @@ private slots:
         QVERIFY(form_->item("lblAN").visible());
         QVERIFY(form_->item("cmdChange").visible());
         // Its next switch turns the mode on again.
-        PubObj = form_;
+        PubObj = form_.get();
         form1Menu(0);
         QVERIFY(AN_Mode);
     }
@@ -209,7 +207,7 @@ private slots:
         QVERIFY(AN_Mode);
 
         readMeMenu(1);
-        QCOMPARE(PubObj, form_);
+        QCOMPARE(PubObj, form_.get());
         QVERIFY(!form_->readMe());
         QVERIFY(!readMe->isVisible());
         QVERIFY(form_->isVisible());
@@ -226,7 +224,7 @@ private slots:
     {
         form1Menu(1);
         form_->readMe()->close();
-        QCOMPARE(PubObj, form_);
+        QCOMPARE(PubObj, form_.get());
         QVERIFY(!form_->readMe());
     }
 
@@ -310,7 +308,7 @@ private:
     }
 
     TestServices services_{};
-    Form1 *form_ = nullptr;
+    std::unique_ptr<Form1> form_;
 };
 
 QTEST_MAIN(TestReadMe)
