@@ -179,23 +179,7 @@ void Form1::createControls()
     }
 
     // The standard controls.
-    Control &esc = add(ControlKind::TextBox, QStringLiteral("txtEsc"));
-    esc.setGeometry(204.259, 1, 3, 3);
-    esc.setBorderStyle(0);
-    esc.setForeColor(0xFFFFFF);
-    esc.setBackColor(0xFFFFFF);
-    esc.setLocked(true); // only a place for the focus
-    add(ControlKind::Line, QStringLiteral("Line0"));
-    add(ControlKind::Line, QStringLiteral("Line1"));
-    Control &an = label(QStringLiteral("lblAN"), -1, 1, 1.5, QStringLiteral("●"));
-    an.setForeColor(0x00FF00);
-    an.setVisible(false);
-    for (int i = 0; i <= 9; ++i)
-        add(ControlKind::Label, QStringLiteral("lblSousa"), i).setVisible(false);
-    for (int i = 0; i <= 150; ++i) {
-        Control &cell = add(ControlKind::Label, QStringLiteral("lblOOF"), i);
-        cell.setAutoSize(true);
-    }
+    addStandardControls(*this, 150);
     for (const char *array : {"lblRes", "lblRem"}) {
         for (int i = 0; i <= 10; ++i) {
             Control &l = add(ControlKind::Label, q(array), i);
@@ -211,9 +195,6 @@ void Form1::createControls()
     Control &refLabel = add(ControlKind::Label, QStringLiteral("lblRef"), -1, &ref);
     refLabel.move(2, 4);
     refLabel.setAutoSize(true);
-    Control &width = add(ControlKind::Label, QStringLiteral("lblMOJIwidth"));
-    width.setAutoSize(true);
-    width.setVisible(false);
     Control &timer = add(ControlKind::Timer, QStringLiteral("Timer1"));
     timer.setInterval(100);
 

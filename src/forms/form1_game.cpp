@@ -7,6 +7,7 @@
 #include "draw/lines.h"
 #include "draw/text.h"
 #include "forms/sousa.h"
+#include "framework/current_form.h"
 #include "framework/module_state.h"
 #include "numeric/number_text.h"
 #include "numeric/random.h"
@@ -36,18 +37,6 @@ constexpr std::array<float, 21> kColorTable = {
 
 constexpr int kTargets = 20;
 
-// Keeps PubObj as it was while the game draws on its own form.
-class OnForm1 {
-public:
-    explicit OnForm1(Form1 *form) : saved_(PubObj) { PubObj = form; }
-    ~OnForm1() { PubObj = saved_; }
-    OnForm1(const OnForm1 &) = delete;
-    OnForm1 &operator=(const OnForm1 &) = delete;
-
-private:
-    Form *saved_;
-};
-
 } // namespace
 
 void Form1::cmdStart_Click()
@@ -68,7 +57,7 @@ void Form1::cmdStart_Click()
 
 void Form1::Set_Board()
 {
-    OnForm1 onForm(this);
+    CurrentFormScope onForm(this);
     item(QStringLiteral("txtEsc")).SetFocus();
     Clear_Game();
     item(QStringLiteral("cmdPause")).setVisible(true);
@@ -113,7 +102,7 @@ void Form1::Set_Board()
 
 void Form1::dealingRested()
 {
-    OnForm1 onForm(this);
+    CurrentFormScope onForm(this);
     for (; startsAwaitingRest_ > 0; --startsAwaitingRest_) {
         Sousa(QStringLiteral("End"));
         item(QStringLiteral("cmdPause")).setVisible(false);
@@ -122,7 +111,7 @@ void Form1::dealingRested()
 
 void Form1::New_Turn()
 {
-    OnForm1 onForm(this);
+    CurrentFormScope onForm(this);
     for (int i = 0; i <= kTargets; ++i)
         Color_Tbl[static_cast<std::size_t>(i)] = kColorTable[static_cast<std::size_t>(i)];
     Rnd_Draw(kTargets, 1, kTargets);
@@ -134,7 +123,7 @@ void Form1::New_Turn()
 
 void Form1::Deal_Colors()
 {
-    OnForm1 onForm(this);
+    CurrentFormScope onForm(this);
     Elapsed += T_Wait;
     item(QStringLiteral("lblTime")).setCaption(Str(Pround(Elapsed, 0)) + QStringLiteral(" (秒)"));
     Rnd_Draw(kTargets, 1, kTargets);
@@ -193,7 +182,7 @@ void Form1::cmdChange_Click() { New_Turn(); }
 
 void Form1::lblA_Click(int index)
 {
-    OnForm1 onForm(this);
+    CurrentFormScope onForm(this);
     if (nCALC++ == 0)
         item(QStringLiteral("lblTime")).setVisible(true);
     if (nCALC > N_Game) {

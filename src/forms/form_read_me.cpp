@@ -49,28 +49,9 @@ void Form_Read_Me::createControls()
     surface().FontName = QStringLiteral("ＭＳ ゴシック");
     surface().FontSize = 9.75;
 
-    Control &esc = add(ControlKind::TextBox, QStringLiteral("txtEsc"));
-    esc.setGeometry(204.259, 1, 3, 3);
-    esc.setBorderStyle(0);
-    esc.setForeColor(0xFFFFFF);
-    esc.setBackColor(0xFFFFFF);
-    add(ControlKind::Line, QStringLiteral("Line0"));
-    add(ControlKind::Line, QStringLiteral("Line1"));
-    Control &an = add(ControlKind::Label, QStringLiteral("lblAN"));
-    an.move(1, 1.5);
-    an.setCaption(QStringLiteral("●"));
-    an.setForeColor(0x00FF00);
-    an.setVisible(false);
-    for (int i = 0; i <= 9; ++i) {
-        Control &guide = add(ControlKind::Label, QStringLiteral("lblSousa"), i);
-        guide.setCaption(QStringLiteral("操作"));
-        guide.setVisible(false);
-    }
-    Control &width = add(ControlKind::Label, QStringLiteral("lblMOJIwidth"));
-    width.setAutoSize(true);
-    width.setVisible(false);
-    for (int i = 0; i <= 150; ++i)
-        add(ControlKind::Label, QStringLiteral("lblOOF"), i).setAutoSize(true);
+    addStandardControls(*this, 150);
+    for (int i = 0; i <= 9; ++i)
+        item(QStringLiteral("lblSousa"), i).setCaption(QStringLiteral("操作"));
 
     Control &size = add(ControlKind::Label, QStringLiteral("lblGamenSize"));
     size.move(125.9, 1.1);

@@ -19,6 +19,30 @@ constexpr std::array<std::uint32_t, 10> kSousaColor = {
 
 } // namespace
 
+void addStandardControls(Form &form, int lastGridLabel)
+{
+    Control &esc = form.add(ControlKind::TextBox, QStringLiteral("txtEsc"));
+    esc.setGeometry(204.259, 1, 3, 3);
+    esc.setBorderStyle(0);
+    esc.setForeColor(0xFFFFFF);
+    esc.setBackColor(0xFFFFFF);
+    esc.setLocked(true); // only a place for the focus
+    form.add(ControlKind::Line, QStringLiteral("Line0"));
+    form.add(ControlKind::Line, QStringLiteral("Line1"));
+    Control &an = form.add(ControlKind::Label, QStringLiteral("lblAN"));
+    an.move(1, 1.5);
+    an.setCaption(QStringLiteral("●"));
+    an.setForeColor(0x00FF00);
+    an.setVisible(false);
+    for (int i = 0; i <= 9; ++i)
+        form.add(ControlKind::Label, QStringLiteral("lblSousa"), i).setVisible(false);
+    Control &width = form.add(ControlKind::Label, QStringLiteral("lblMOJIwidth"));
+    width.setAutoSize(true);
+    width.setVisible(false);
+    for (int i = 0; i <= lastGridLabel; ++i)
+        form.add(ControlKind::Label, QStringLiteral("lblOOF"), i).setAutoSize(true);
+}
+
 void Std_Layout()
 {
     Form &f = *PubObj;

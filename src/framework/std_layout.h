@@ -12,6 +12,13 @@ inline std::int16_t N_Inp = 0;
 inline std::array<float, 101> Inp_Default{};
 inline std::array<std::int16_t, 101> Inp_State{};
 
+class Form;
+
+// Puts the standard controls every form carries on a form, as designed:
+// txtEsc, Line0, Line1, lblAN, lblSousa(0..9), lblMOJIwidth and the text
+// grid lblOOF(0..lastGridLabel).
+void addStandardControls(Form &form, int lastGridLabel);
+
 // Lays out the standard controls of the current form.
 void Std_Layout();
 
