@@ -224,14 +224,17 @@ void Surface::paint(QPainter &p, const SurfaceOp &op) const
             const QPointF centre(op.x1 * k, op.y1 * k);
             const double outer = op.radius * k + penWidth / 2;
             const double inner = op.radius * k - penWidth / 2;
-            QPainterPath ring;
-            ring.addEllipse(centre, outer, outer);
-            if (inner > 0)
-                ring.addEllipse(centre, inner, inner);
-            ring.setFillRule(Qt::OddEvenFill);
             p.setPen(Qt::NoPen);
             p.setBrush(op.color);
-            p.drawPath(ring);
+            if (inner > 0) {
+                QPainterPath ring;
+                ring.addEllipse(centre, outer, outer);
+                ring.addEllipse(centre, inner, inner);
+                ring.setFillRule(Qt::OddEvenFill);
+                p.drawPath(ring);
+            } else {
+                p.drawEllipse(centre, outer, outer);
+            }
             p.setBrush(Qt::NoBrush);
         } else if (!op.arc) {
             p.drawEllipse(r);
