@@ -314,6 +314,24 @@ private slots:
         QCOMPARE(N_[1], values[0]);
     }
 
+    // The program's own generator: reseeding from the clock many times within
+    // one clock tick must keep giving new numbers, never an earlier state.
+    void reseedingWithinOneTickNeverRepeats()
+    {
+        installRandom(nullptr); // the real generator takes its place
+        std::set<float> firsts;
+        for (int i = 0; i < 2000; ++i) {
+            Randomize();
+            firsts.insert(Rnd());
+        }
+        // 2000 draws from 2^24 values: a few coincidences at most.
+        QVERIFY2(firsts.size() > 1990, qPrintable(QString::number(firsts.size())));
+        for (int i = 0; i < 2000; ++i) {
+            const float r = Rnd();
+            QVERIFY(r >= 0.0f && r < 1.0f);
+        }
+    }
+
 private:
     TestServices services_{};
 };
