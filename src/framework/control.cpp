@@ -156,7 +156,7 @@ double Control::scale() const { return form_ ? form_->scale() : 1.0; }
 
 void Control::setVisible(bool on)
 {
-    if (!form_)
+    if (!form_ || (on == visible_ && (!widget_ || widget_->isVisibleTo(widget_->parentWidget()) == on)))
         return;
     visible_ = on;
     if (widget_)
