@@ -10,6 +10,7 @@
 #include "forms/sousa.h"
 #include "numeric/number_text.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace kirofen {
@@ -332,6 +333,12 @@ void Form1::vscT_Wait_Change()
 }
 
 void Form1::cmdEnd_Click() { End(); }
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    Form::closeEvent(event);
+    QCoreApplication::quit();
+}
 
 void Form1::cmdPause_Click()
 {

@@ -60,6 +60,10 @@ public:
     std::array<std::int16_t, 21> Target_Idx{};
     std::array<float, 21> Color_Tbl{};
 
+protected:
+    // Closing the game's window ends the program, all windows with it.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void createControls();
     void connectHandlers();
