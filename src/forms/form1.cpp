@@ -181,6 +181,8 @@ void Form1::createControls()
 
     // The standard controls.
     addStandardControls(*this, 150);
+    for (int i = 0; i <= 150; ++i)
+        grid_[static_cast<std::size_t>(i)] = &item(QStringLiteral("lblOOF"), i);
     for (const char *array : {"lblRes", "lblRem"}) {
         for (int i = 0; i <= 10; ++i) {
             Control &l = add(ControlKind::Label, q(array), i);

@@ -73,6 +73,10 @@ private:
     void dealingRested();
     void switchAnMode();
 
+    // The text grid lblOOF(0..150), looked up once: every deal empties it.
+    Control &grid(int i) { return *grid_[static_cast<std::size_t>(i)]; }
+    std::array<Control *, 151> grid_{};
+
     Dealer dealer_;
     // Game starts whose closing step waits for the dealing to rest.
     int startsAwaitingRest_ = 0;

@@ -130,7 +130,7 @@ void Form1::Deal_Colors()
     for (int k = 1; k <= kTargets; ++k)
         Target_Idx[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(Rnd_Sel[static_cast<std::size_t>(k)]);
     for (int i = 0; i <= 150; ++i)
-        item(QStringLiteral("lblOOF"), i).setCaption(QString());
+        grid(i).setCaption(QString());
     if (AN_Mode)
         writeDealTable();
     for (int k = 1; k <= kTargets; ++k) {
@@ -152,14 +152,14 @@ void Form1::drawTarget(float c, float x, float y)
 
 void Form1::writeDealTable()
 {
-    Control &head = item(QStringLiteral("lblOOF"), 0);
+    Control &head = grid(0);
     head.setCaption(QStringLiteral("                 0    ") + NumText(Target_Idx[0]));
     drawSwatch(0, static_cast<float>(head.left()) + 50, Color_Tbl[static_cast<std::size_t>(Target_Idx[0])]);
     for (int k = 1; k <= kTargets; ++k) {
         const auto entry = Target_Idx[static_cast<std::size_t>(k)];
-        item(QStringLiteral("lblOOF"), 60 + k).setCaption((k < 10 ? QStringLiteral(" ") : QString()) + NumText(k));
-        item(QStringLiteral("lblOOF"), 90 + k).setCaption(NumText(entry));
-        drawSwatch(120 + k, static_cast<float>(item(QStringLiteral("lblOOF"), 120 + k).left()),
+        grid(60 + k).setCaption((k < 10 ? QStringLiteral(" ") : QString()) + NumText(k));
+        grid(90 + k).setCaption(NumText(entry));
+        drawSwatch(120 + k, static_cast<float>(grid(120 + k).left()),
                    Color_Tbl[static_cast<std::size_t>(entry)]);
     }
 }
@@ -167,7 +167,7 @@ void Form1::writeDealTable()
 void Form1::drawSwatch(int label, float x, float c)
 {
     Cur_X = x;
-    Cur_Y = static_cast<float>(item(QStringLiteral("lblOOF"), label).top()) - 0.5f;
+    Cur_Y = static_cast<float>(grid(label).top()) - 0.5f;
     Draw_Box(41 + c, Cur_X, Cur_Y, 0, 3, 3);
     Cur_X += 1.6f;
     Cur_Y += 1.5f;
