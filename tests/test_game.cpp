@@ -360,6 +360,22 @@ private slots:
         QCOMPARE(form_->findChildren<QObject *>().size(), objectsAtStart);
     }
 
+    void realTimersDealAndThePauseHoldsThem()
+    {
+        // The schedule on the real clock: deals come from the event loop's
+        // timers, and none comes while paused (the interval is 0.1 s, so a
+        // third of a second paused would hold three of them).
+        installClock(nullptr);
+        start(200, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(Deal_Count >= 4, 10000);
+        clickButton("cmdPause");
+        const int held = Deal_Count;
+        QTest::qWait(300);
+        QCOMPARE(int(Deal_Count), held);
+        clickButton("cmdPause");
+        QTRY_VERIFY_WITH_TIMEOUT(Deal_Count >= held + 2, 10000);
+    }
+
 private:
     void start(int count, int scroll)
     {
