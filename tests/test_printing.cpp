@@ -52,7 +52,7 @@ private slots:
         QTest::addColumn<double>("baseline");
         QTest::addColumn<double>("size");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("signature") << "Kirofen Lab" << 1.0 << 4.0 << 8.0 << QColor(Qt::black);
+        QTest::newRow("signature") << "K-Lab" << 1.0 << 4.0 << 8.0 << QColor(Qt::black);
         QTest::newRow("year") << "05" << 1.0 << 9.0 << 8.0 << QColor(Qt::black);
         QTest::newRow("month") << "06" << 1.0 << 12.0 << 8.0 << QColor(Qt::black);
         QTest::newRow("day") << "26" << 1.0 << 15.0 << 8.0 << QColor(Qt::black);
@@ -66,7 +66,7 @@ private slots:
         QFETCH(double, baseline);
         QFETCH(double, size);
         QFETCH(QColor, color);
-        QCOMPARE(Signature, QStringLiteral("Kirofen Lab"));
+        QCOMPARE(Signature, QStringLiteral("K-Lab"));
         Printer_Print();
         const SurfaceOp *op = findText(*form_, text);
         QVERIFY2(op, qPrintable(text));

@@ -260,7 +260,8 @@ void Form1::Form_Load()
 {
     PubObj = this;
     showFilled();
-    Signature = QStringLiteral("Kirofen Lab");
+    // Short enough to stand left of the file-name line on a printout.
+    Signature = QStringLiteral("K-Lab");
     Prog_Name = QStringLiteral("Kirofen");
     // yyyy/mm/dd hh:mm:ss -> yy/mm/dd; empty when the file cannot be read.
     File_Date = FileDateTime(ProgramFilePath()).mid(2, 8);
