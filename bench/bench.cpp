@@ -1,8 +1,9 @@
 // Benchmark of the game: prints one figure a line as "name: value unit".
 #include "forms/form1.h"
-#include "framework/app_setup.h"
-#include "framework/module_state.h"
-#include "framework/services.h"
+#include "platform/app_setup.h"
+#include "numeric/work_values.h"
+#include "forms/game_state.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,11 @@
 #include "fakes.h"
 #include "form1_fixture.h"
 #include "forms/form1.h"
-#include "framework/app_setup.h"
-#include "framework/module_state.h"
+#include "platform/app_setup.h"
+#include "framework/wait.h"
+#include "framework/an_mode.h"
+#include "numeric/work_values.h"
+#include "forms/game_state.h"
 
 #include <QAbstractButton>
 #include <QAction>

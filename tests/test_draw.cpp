@@ -5,9 +5,10 @@
 #include "draw/lines.h"
 #include "draw/text.h"
 #include "fakes.h"
-#include "framework/app_setup.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "platform/app_setup.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
+#include "numeric/work_values.h"
 
 #include <QtTest>
 #include <cmath>
@@ -457,7 +458,7 @@ private slots:
         QCOMPARE(s.FontSize, 9.75);
         QCOMPARE(s.CurrentX, 33.0);
         QCOMPARE(s.CurrentY, 44.0);
-        QCOMPARE(s.ForeColor, vbWindowText);
+        QCOMPARE(s.ForeColor, SystemWindowText);
         QVERIFY(!s.FontBold);
         QVERIFY(!s.FontUnderline);
     }
@@ -479,7 +480,7 @@ private slots:
         QFETCH(float, points);
         QFETCH(float, height);
         QCOMPARE(Moji_H(points), height);
-        QCOMPARE(surface().ForeColor, vbWindowText);
+        QCOMPARE(surface().ForeColor, SystemWindowText);
         QVERIFY(!surface().FontBold);
         QVERIFY(!surface().FontUnderline);
     }
@@ -526,7 +527,7 @@ private slots:
         QCOMPARE(op.fontSize, 11.0);
         QCOMPARE(s.FontSize, 9.75);
         QVERIFY(s.CurrentY > 13.3 && s.CurrentY < 20); // on the next line, not put back
-        QCOMPARE(s.ForeColor, vbWindowText);
+        QCOMPARE(s.ForeColor, SystemWindowText);
         QVERIFY(!s.FontBold);
         QVERIFY(!s.FontUnderline);
     }

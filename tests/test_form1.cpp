@@ -3,8 +3,11 @@
 #include "fakes.h"
 #include "form1_fixture.h"
 #include "forms/form1.h"
-#include "framework/app_setup.h"
-#include "framework/module_state.h"
+#include "platform/app_setup.h"
+#include "platform/current_form.h"
+#include "numeric/work_values.h"
+#include "forms/game_state.h"
+#include "framework/program_info.h"
 #include "framework/std_layout.h"
 
 #include <QAction>

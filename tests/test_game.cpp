@@ -4,8 +4,9 @@
 #include "form1_fixture.h"
 #include "draw/line_color.h"
 #include "forms/form1.h"
-#include "framework/app_setup.h"
-#include "framework/module_state.h"
+#include "platform/app_setup.h"
+#include "numeric/work_values.h"
+#include "forms/game_state.h"
 #include "numeric/number_text.h"
 
 #include <QScrollBar>

@@ -3,10 +3,11 @@
 #include "fakes.h"
 #include "forms/form1.h"
 #include "forms/sousa.h"
-#include "framework/app_setup.h"
-#include "framework/form.h"
+#include "tables/table_data.h"
+#include "platform/app_setup.h"
+#include "platform/form.h"
 #include "framework/guide_labels.h"
-#include "framework/module_state.h"
+#include "platform/current_form.h"
 #include "framework/result_labels.h"
 
 #include <QtTest>

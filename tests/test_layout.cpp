@@ -1,8 +1,8 @@
 // The standard layout, the result and remark labels and the reference box.
 #include "fakes.h"
-#include "framework/app_setup.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "platform/app_setup.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
 #include "framework/result_labels.h"
 #include "framework/std_layout.h"
 

@@ -1,8 +1,9 @@
 // LineColor codes, rounding helpers and number texts.
 #include "draw/line_color.h"
-#include "framework/app_setup.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "numeric/rounding.h"
+#include "platform/app_setup.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
 #include "numeric/number_text.h"
 
 #include <QtTest>

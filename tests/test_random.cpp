@@ -2,9 +2,9 @@
 // repeated ranges and their limit, the reorderings of Dat_Tab and N_, and
 // the refusals that end the program.
 #include "fakes.h"
-#include "framework/app_setup.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "platform/app_setup.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
 #include "numeric/number_text.h"
 #include "numeric/random.h"
 

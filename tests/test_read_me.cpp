@@ -5,8 +5,12 @@
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
-#include "framework/app_setup.h"
-#include "framework/module_state.h"
+#include "platform/app_setup.h"
+#include "platform/current_form.h"
+#include "framework/wait.h"
+#include "framework/an_mode.h"
+#include "forms/game_state.h"
+#include "framework/program_info.h"
 
 #include <QAction>
 #include <QtTest>

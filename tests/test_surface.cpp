@@ -1,6 +1,6 @@
 // The persistent drawing surface and the scaling of a form.
-#include "framework/app_setup.h"
-#include "framework/form.h"
+#include "platform/app_setup.h"
+#include "platform/form.h"
 
 #include <QtTest>
 

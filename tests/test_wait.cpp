@@ -3,9 +3,9 @@
 #include "draw/text.h"
 #include "fakes.h"
 #include "forms/form1.h"
-#include "framework/app_setup.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "platform/app_setup.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
 #include "framework/wait.h"
 
 #include <QPushButton>

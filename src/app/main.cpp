@@ -1,5 +1,5 @@
 #include "forms/form1.h"
-#include "framework/app_setup.h"
+#include "platform/app_setup.h"
 
 #include <QApplication>
 

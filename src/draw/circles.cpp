@@ -1,10 +1,11 @@
 #include "draw/circles.h"
 
 #include "draw/line_color.h"
+#include "numeric/rounding.h"
 #include "draw/lines.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
-#include "framework/services.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
+#include "platform/services.h"
 #include "numeric/number_text.h"
 
 #include <algorithm>
@@ -23,10 +24,8 @@ constexpr double kRingPxPerMm = 3.8;
 
 void Draw_Ring(float Code, float X, float Y, float Ro, float Ri)
 {
-    if (Ri > Ro || Ro < 0 || Ri < 0) {
-        MsgBox(QStringLiteral("Ro = ") + Str(Ro) + QStringLiteral("   Ri = ") + Str(Ri));
-        End();
-    }
+    if (Ri > Ro || Ro < 0 || Ri < 0)
+        Refuse(QStringLiteral("Ro = ") + Str(Ro) + QStringLiteral("   Ri = ") + Str(Ri));
     Set_LineColor(Code);
     Surface &s = PubObj->surface();
     // A pen spanning Ro - Ri along the middle circle covers the ring; the

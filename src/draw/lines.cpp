@@ -1,9 +1,10 @@
 #include "draw/lines.h"
 
 #include "draw/line_color.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
-#include "framework/services.h"
+#include "numeric/rounding.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
+#include "platform/services.h"
 #include "numeric/trig.h"
 
 #include <cmath>
@@ -51,11 +52,6 @@ constexpr std::array<BoxKind, 10> kBoxKinds = {{
     {true, false, 1, {kRight}},                           // 8 right edge
     {true, false, 3, {kTopBack, kLeft, kBottom}},         // 9 open on the right
 }};
-
-void showRetired(const QString &text, const QString &title)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
-}
 
 } // namespace
 
@@ -153,14 +149,14 @@ void Draw_Box(float Code, float X, float Y, float Rsv, float W, float H)
 
 void Line_X(float, float, float, float)
 {
-    showRetired(QStringLiteral("LineX に変更して Co を LineColor にし トップに して下さい"),
-                QStringLiteral("Sub Line_X"));
+    MsgBox(QStringLiteral("LineX に変更して Co を LineColor にし トップに して下さい"),
+           MsgButtons::Ok, MsgIcon::None, QStringLiteral("Sub Line_X"));
 }
 
 void Line_Y(float, float, float, float)
 {
-    showRetired(QStringLiteral("LineY に変更して Lin を LineColor にし トップに して下さい"),
-                QStringLiteral("Sub Line_Y"));
+    MsgBox(QStringLiteral("LineY に変更して Lin を LineColor にし トップに して下さい"),
+           MsgButtons::Ok, MsgIcon::None, QStringLiteral("Sub Line_Y"));
 }
 
 } // namespace kirofen

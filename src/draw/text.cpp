@@ -1,9 +1,11 @@
 #include "draw/text.h"
 
 #include "draw/line_color.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
-#include "framework/services.h"
+#include "numeric/rounding.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
+#include "numeric/work_values.h"
+#include "platform/services.h"
 #include "numeric/number_text.h"
 
 #include <algorithm>
@@ -51,7 +53,7 @@ float prepareFont(float col, double size)
 void resetFontFlags()
 {
     Surface &s = surface();
-    s.ForeColor = vbWindowText;
+    s.ForeColor = SystemWindowText;
     s.FontUnderline = false;
     s.FontBold = false;
 }

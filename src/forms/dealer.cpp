@@ -1,7 +1,8 @@
 #include "forms/dealer.h"
 
-#include "framework/module_state.h"
-#include "framework/services.h"
+#include "framework/wait.h"
+#include "forms/game_state.h"
+#include "platform/services.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,11 @@
 #include "forms/form1.h"
 
 #include "draw/line_color.h"
-#include "framework/module_state.h"
+#include "platform/current_form.h"
+#include "platform/services.h"
+#include "numeric/work_values.h"
+#include "forms/game_state.h"
+#include "framework/program_info.h"
 #include "framework/result_labels.h"
 #include "framework/std_layout.h"
 #include "framework/guide_labels.h"

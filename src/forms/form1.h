@@ -2,7 +2,7 @@
 // The game's main window.
 
 #include "forms/dealer.h"
-#include "framework/form.h"
+#include "platform/form.h"
 
 #include <array>
 #include <cstdint>

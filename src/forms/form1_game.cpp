@@ -1,14 +1,18 @@
 // The game on Form1: the board, the colour deals, judging clicks and the
 // end of a game.
 #include "forms/form1.h"
+#include "platform/services.h"
 
 #include "draw/circles.h"
 #include "draw/line_color.h"
+#include "numeric/rounding.h"
 #include "draw/lines.h"
 #include "draw/text.h"
 #include "forms/sousa.h"
-#include "framework/current_form.h"
-#include "framework/module_state.h"
+#include "platform/current_form.h"
+#include "framework/an_mode.h"
+#include "numeric/work_values.h"
+#include "forms/game_state.h"
 #include "numeric/number_text.h"
 #include "numeric/random.h"
 

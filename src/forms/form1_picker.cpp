@@ -1,12 +1,15 @@
 // Form1's colour picker, the AN mode switch, the menus and the Read Me text.
 #include "forms/form1.h"
+#include "platform/services.h"
 
 #include "draw/lines.h"
 #include "draw/text.h"
 #include "forms/form_read_me.h"
-#include "framework/current_form.h"
+#include "platform/current_form.h"
 #include "framework/guide_labels.h"
-#include "framework/module_state.h"
+#include "framework/an_mode.h"
+#include "numeric/work_values.h"
+#include "forms/game_state.h"
 #include "framework/printing.h"
 #include "framework/result_labels.h"
 #include "numeric/number_text.h"

@@ -1,9 +1,12 @@
 #include "forms/form_read_me.h"
+#include "platform/services.h"
 
 #include "draw/line_color.h"
 #include "forms/form1.h"
 #include "framework/guide_labels.h"
-#include "framework/module_state.h"
+#include "platform/current_form.h"
+#include "framework/an_mode.h"
+#include "framework/program_info.h"
 #include "framework/printing.h"
 #include "framework/std_layout.h"
 

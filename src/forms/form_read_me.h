@@ -2,7 +2,7 @@
 // The Read Me window. Form1 draws the Read Me text on it; its own menu
 // leads back to the game, prints the window or ends the program.
 
-#include "framework/form.h"
+#include "platform/form.h"
 
 namespace kirofen {
 

@@ -1,10 +1,11 @@
 #include "forms/sousa.h"
+#include "tables/table_data.h"
 
 #include "forms/form1.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
 #include "framework/result_labels.h"
-#include "framework/services.h"
+#include "platform/services.h"
 
 namespace kirofen {
 

@@ -1,7 +1,7 @@
 #include "framework/guide_labels.h"
 
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
 
 namespace kirofen {
 

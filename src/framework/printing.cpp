@@ -1,9 +1,11 @@
 #include "framework/printing.h"
 
 #include "draw/text.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
-#include "framework/services.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
+#include "framework/an_mode.h"
+#include "framework/program_info.h"
+#include "platform/services.h"
 #include "framework/wait.h"
 #include "numeric/number_text.h"
 

@@ -1,8 +1,9 @@
 #include "framework/result_labels.h"
 
 #include "draw/line_color.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "platform/services.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
 #include "numeric/number_text.h"
 
 #include <cmath>
@@ -14,10 +15,8 @@ namespace {
 void setLabel(const QString &array, std::int16_t i, float x, float y, float code, float size,
               const QString &text)
 {
-    if (i < 0 || i > 10) {
-        MsgBox(QStringLiteral("i は 0 ～ 10 です。    今は i = ") + NumText(i));
-        End();
-    }
+    if (i < 0 || i > 10)
+        Refuse(QStringLiteral("i は 0 ～ 10 です。    今は i = ") + NumText(i));
     Control &label = PubObj->item(array, i);
     // Bold and underline are only ever switched on.
     if (code < 0)

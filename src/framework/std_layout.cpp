@@ -1,8 +1,8 @@
 #include "framework/std_layout.h"
 
 #include "draw/line_color.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
 #include "numeric/number_text.h"
 
 namespace kirofen {

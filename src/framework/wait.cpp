@@ -1,9 +1,9 @@
 #include "framework/wait.h"
 
 #include "draw/text.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
-#include "framework/services.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
+#include "platform/services.h"
 
 #include <QEventLoop>
 #include <QTimer>

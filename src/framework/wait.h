@@ -3,7 +3,12 @@
 // while it waits, the window handles its events, each handler running to
 // its end inside the wait.
 
+#include <cstdint>
+
 namespace kirofen {
+
+// 1 while paused.
+inline std::int16_t Pause_Flag = 0;
 
 // Returns once Sec seconds have passed since the call and the pause is off.
 // With Sec <= 0 and the pause off it returns at once, handling no events.

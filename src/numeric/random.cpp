@@ -1,9 +1,9 @@
 #include "numeric/random.h"
 
-#include "draw/line_color.h"
-#include "framework/form.h"
-#include "framework/module_state.h"
-#include "framework/services.h"
+#include "numeric/rounding.h"
+#include "platform/form.h"
+#include "platform/current_form.h"
+#include "platform/services.h"
 #include "numeric/number_text.h"
 
 #include <algorithm>
@@ -18,12 +18,6 @@ constexpr int kMaxRepeatedCandidates = 1000;
 // One pass must fit a line of Rnd_Tab, and the draws must fit Rnd_Sel.
 constexpr int kMaxPass = 5000;
 constexpr float kAboveAll = 1e10f;
-
-[[noreturn]] void stop(const QString &text, const QString &title)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
-    End();
-}
 
 std::size_t at(double index) { return static_cast<std::size_t>(index); }
 
@@ -49,11 +43,11 @@ void Rnd_Draw(std::int16_t Io, float Min, float Max)
     const double passSize = hi - lo + 1;
     // Without candidates the list could never be filled.
     if (Io >= 1 && hi < lo)
-        stop(QStringLiteral("Max < Min です。    今は Min = ") + NumText(static_cast<float>(lo)) +
+        Refuse(QStringLiteral("Max < Min です。    今は Min = ") + NumText(static_cast<float>(lo)) +
                  QStringLiteral(" , Max = ") + NumText(static_cast<float>(hi)),
              QStringLiteral("Sub Rnd_Draw"));
     if (Io <= passSize && passSize > kMaxPass)
-        stop(QStringLiteral("Max - Min + 1 > 5000 です。    今は ") +
+        Refuse(QStringLiteral("Max - Min + 1 > 5000 です。    今は ") +
                  NumText(static_cast<float>(passSize)),
              QStringLiteral("Sub Rnd_Draw"));
     Randomize();
@@ -74,7 +68,7 @@ void Rnd_Draw(std::int16_t Io, float Min, float Max)
         do {
             for (double i = lo; i <= hi; ++i) {
                 if (static_cast<int>(list.size()) > kMaxRepeatedCandidates)
-                    stop(QStringLiteral("Io > 1000 です。"), QString());
+                    Refuse(QStringLiteral("Io > 1000 です。"), QString());
                 store(i);
             }
         } while (static_cast<int>(list.size()) - 1 < Io);
@@ -111,7 +105,7 @@ void Rnd_Draw_Dec(std::int16_t Io, float Min, float Max, std::int16_t N)
 void Rnd_Row(std::int16_t Io, std::int16_t Nrec, std::int16_t Nfld)
 {
     if (Nfld > 30)
-        stop(QStringLiteral("Nfld は 0 ～ 30 です。    今は Nfld = ") + NumText(Nfld),
+        Refuse(QStringLiteral("Nfld は 0 ～ 30 です。    今は Nfld = ") + NumText(Nfld),
              QStringLiteral("Sub Rnd_Row"));
     Rnd_Draw(Io, 1, Nrec);
     const int records = std::max<int>(Io, 0);
@@ -130,15 +124,15 @@ void Rnd_N(std::int16_t Min, std::int16_t Max)
 {
     const QString title = QStringLiteral("Sub Rnd_N");
     if (N_[0] <= 1)
-        stop(QStringLiteral("N_(0) <= 1"), title);
+        Refuse(QStringLiteral("N_(0) <= 1"), title);
     if (N_[0] > 1000)
-        stop(QStringLiteral("N_(0) > 1000"), title);
+        Refuse(QStringLiteral("N_(0) > 1000"), title);
     const auto n = static_cast<int>(N_[0]);
     const auto values = N_.begin() + 1;
     if (std::none_of(values, values + n, [Min](float v) { return v >= Min; }))
-        stop(QStringLiteral("Min < N_(1～N_(0))"), title);
+        Refuse(QStringLiteral("Min < N_(1～N_(0))"), title);
     if (std::none_of(values, values + n, [Max](float v) { return v <= Max; }))
-        stop(QStringLiteral("Max > N_(1～N_(0))"), title);
+        Refuse(QStringLiteral("Max > N_(1～N_(0))"), title);
 
     // Ascending by repeated selection of the smallest; among equal values
     // the one with the lowest index goes first.

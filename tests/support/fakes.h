@@ -1,7 +1,7 @@
 #pragma once
 // Recording and scripted services for tests.
 
-#include "framework/services.h"
+#include "platform/services.h"
 
 #include <QList>
 #include <deque>

@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
-#include "framework/module_state.h"
+#include "framework/wait.h"
+#include "framework/an_mode.h"
 
 namespace kirofen::testing {
 

@@ -1,6 +1,6 @@
-#include "framework/control.h"
+#include "platform/control.h"
 
-#include "framework/form.h"
+#include "platform/surface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,8 +62,8 @@ Control &Control::absent()
 
 Control::Control() = default;
 
-Control::Control(Form *form, ControlKind kind, const QString &name, int index, Control *container)
-    : form_(form), kind_(kind), name_(name), index_(index), container_(container)
+Control::Control(ControlHost *host, ControlKind kind, const QString &name, int index, Control *container)
+    : host_(host), kind_(kind), name_(name), index_(index), container_(container)
 {
     if (kind == ControlKind::Label)
         backStyle_ = 0;
@@ -79,7 +79,7 @@ Control::~Control()
 
 void Control::createWidget()
 {
-    QWidget *parent = container_ && container_->widget() ? container_->widget() : form_->canvas();
+    QWidget *parent = container_ && container_->widget() ? container_->widget() : host_->canvas();
     switch (kind_) {
     case ControlKind::Label: {
         auto *label = new ClickLabel;
@@ -152,11 +152,11 @@ void Control::createWidget()
     }
 }
 
-double Control::scale() const { return form_ ? form_->scale() : 1.0; }
+double Control::scale() const { return host_ ? host_->scale() : 1.0; }
 
 void Control::setVisible(bool on)
 {
-    if (!form_ || (on == visible_ && (!widget_ || widget_->isVisibleTo(widget_->parentWidget()) == on)))
+    if (!host_ || (on == visible_ && (!widget_ || widget_->isVisibleTo(widget_->parentWidget()) == on)))
         return;
     visible_ = on;
     if (widget_)
@@ -164,19 +164,19 @@ void Control::setVisible(bool on)
     if (action_)
         action_->setVisible(on);
     if (kind_ == ControlKind::Line)
-        form_->canvas()->update();
+        host_->canvas()->update();
 }
 
 bool Control::shown() const
 {
-    if (!form_ || !visible_)
+    if (!host_ || !visible_)
         return false;
     return container_ ? container_->shown() : true;
 }
 
 void Control::setCaption(const QString &text)
 {
-    if (!form_ || (text == caption_ && !caption_.isNull()))
+    if (!host_ || (text == caption_ && !caption_.isNull()))
         return;
     caption_ = text.isNull() ? QStringLiteral("") : text;
     applyCaption();
@@ -191,7 +191,7 @@ QString Control::text() const
 
 void Control::setText(const QString &text)
 {
-    if (!form_)
+    if (!host_)
         return;
     if (auto *edit = qobject_cast<QLineEdit *>(widget_.data()))
         edit->setText(text);
@@ -219,7 +219,7 @@ void Control::applyCaption()
 
 double Control::width() const
 {
-    if (!form_)
+    if (!host_)
         return 0;
     if (kind_ == ControlKind::Label && (autoSize_ || width_ <= 0) && widget_)
         return widget_->sizeHint().width() / (kPxPerMm * scale());
@@ -228,21 +228,21 @@ double Control::width() const
 
 double Control::height() const
 {
-    if (!form_)
+    if (!host_)
         return 0;
     if (kind_ == ControlKind::Label && (autoSize_ || height_ <= 0) && widget_)
         return widget_->sizeHint().height() / (kPxPerMm * scale());
     return height_;
 }
 
-void Control::setLeft(double mm) { if (form_) { left_ = mm; applyGeometry(); } }
-void Control::setTop(double mm) { if (form_) { top_ = mm; applyGeometry(); } }
-void Control::setWidth(double mm) { if (form_) { width_ = mm; applyGeometry(); } }
-void Control::setHeight(double mm) { if (form_) { height_ = mm; applyGeometry(); } }
+void Control::setLeft(double mm) { if (host_) { left_ = mm; applyGeometry(); } }
+void Control::setTop(double mm) { if (host_) { top_ = mm; applyGeometry(); } }
+void Control::setWidth(double mm) { if (host_) { width_ = mm; applyGeometry(); } }
+void Control::setHeight(double mm) { if (host_) { height_ = mm; applyGeometry(); } }
 
 void Control::move(double left, double top)
 {
-    if (!form_)
+    if (!host_)
         return;
     left_ = left;
     top_ = top;
@@ -251,7 +251,7 @@ void Control::move(double left, double top)
 
 void Control::setGeometry(double left, double top, double width, double height)
 {
-    if (!form_)
+    if (!host_)
         return;
     left_ = left;
     top_ = top;
@@ -259,9 +259,6 @@ void Control::setGeometry(double left, double top, double width, double height)
     height_ = height;
     applyGeometry();
 }
-
-double Control::formLeft() const { return left_ + (container_ ? container_->formLeft() : 0.0); }
-double Control::formTop() const { return top_ + (container_ ? container_->formTop() : 0.0); }
 
 void Control::applyGeometry()
 {
@@ -286,7 +283,7 @@ void Control::applyGeometry()
 
 void Control::setBackColor(ColorValue c)
 {
-    if (!form_)
+    if (!host_)
         return;
     backColor_ = c;
     applyColors();
@@ -294,7 +291,7 @@ void Control::setBackColor(ColorValue c)
 
 void Control::setForeColor(ColorValue c)
 {
-    if (!form_)
+    if (!host_)
         return;
     foreColor_ = c;
     applyColors();
@@ -302,7 +299,7 @@ void Control::setForeColor(ColorValue c)
 
 void Control::setBackStyle(int style)
 {
-    if (!form_)
+    if (!host_)
         return;
     backStyle_ = style;
     applyColors();
@@ -331,7 +328,7 @@ void Control::applyColors()
 
 void Control::setBorderStyle(int style)
 {
-    if (!form_)
+    if (!host_)
         return;
     borderStyle_ = style;
     if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
@@ -345,15 +342,15 @@ void Control::setBorderStyle(int style)
 
 void Control::setAutoSize(bool on)
 {
-    if (!form_)
+    if (!host_)
         return;
     autoSize_ = on;
     applyGeometry();
 }
 
-void Control::setFontSize(double points) { if (form_) { fontSize_ = points; applyFont(); } }
-void Control::setFontBold(bool on) { if (form_) { fontBold_ = on; applyFont(); } }
-void Control::setFontUnderline(bool on) { if (form_) { fontUnderline_ = on; applyFont(); } }
+void Control::setFontSize(double points) { if (host_) { fontSize_ = points; applyFont(); } }
+void Control::setFontBold(bool on) { if (host_) { fontBold_ = on; applyFont(); } }
+void Control::setFontUnderline(bool on) { if (host_) { fontUnderline_ = on; applyFont(); } }
 
 void Control::applyFont()
 {
@@ -362,7 +359,7 @@ void Control::applyFont()
     // Point sizes are design pixels at 96 dpi, whatever the screen reports.
     const double dpi = widget_->logicalDpiY() > 0 ? widget_->logicalDpiY() : 96.0;
     const double points = fontSize_ * scale() * 96.0 / dpi;
-    widget_->setFont(Surface::fontFor(form_->surface().FontName, points, fontBold_, fontUnderline_));
+    widget_->setFont(Surface::fontFor(host_->fontName(), points, fontBold_, fontUnderline_));
     applyGeometry();
 }
 
@@ -375,7 +372,7 @@ int Control::value() const
 
 void Control::setValue(int v)
 {
-    if (!form_)
+    if (!host_)
         return;
     if (auto *option = qobject_cast<QRadioButton *>(widget_.data())) {
         if (v) {
@@ -396,10 +393,8 @@ void Control::setValue(int v)
 
 void Control::setRange(int top, int bottom)
 {
-    if (!form_)
+    if (!host_)
         return;
-    rangeTop_ = top;
-    rangeBottom_ = bottom;
     if (auto *bar = qobject_cast<QScrollBar *>(widget_.data())) {
         updating_ = true;
         bar->setRange(std::min(top, bottom), std::max(top, bottom));
@@ -423,26 +418,26 @@ void Control::setSteps(int small, int large)
 
 void Control::setEnds(double x1, double y1, double x2, double y2)
 {
-    if (!form_)
+    if (!host_)
         return;
     x1_ = x1;
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
-    form_->canvas()->update();
+    host_->canvas()->update();
 }
 
 void Control::setBorderColor(ColorValue c)
 {
-    if (!form_)
+    if (!host_)
         return;
     borderColor_ = c;
-    form_->canvas()->update();
+    host_->canvas()->update();
 }
 
 void Control::setInterval(int ms)
 {
-    if (!form_)
+    if (!host_)
         return;
     interval_ = ms;
     if (timer_) {
@@ -456,7 +451,7 @@ void Control::setInterval(int ms)
 
 void Control::setEnabled(bool on)
 {
-    if (!form_)
+    if (!host_)
         return;
     enabled_ = on;
     if (timer_)
@@ -486,7 +481,7 @@ bool Control::hasFocus() const
 
 void Control::relayout()
 {
-    if (!form_)
+    if (!host_)
         return;
     applyFont();
     applyGeometry();

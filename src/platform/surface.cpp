@@ -1,4 +1,4 @@
-#include "framework/surface.h"
+#include "platform/surface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,7 +14,9 @@ namespace {
 // picture, so a surface that is drawn on for hours stays small.
 constexpr std::size_t kFlattenAt = 20000;
 
-constexpr double kTwoPi = 6.28318530717958647692;
+// A full turn in radians, exact to the double: the surface's own arithmetic,
+// apart from the rounded constants that drawing routines compute with.
+constexpr double kTurn = 6.28318530717958647692;
 
 // Text is measured as on a 96 dpi device, whatever the screen says.
 QPaintDevice *metricsDevice()
@@ -164,126 +166,150 @@ void Surface::add(SurfaceOp op)
     }
 }
 
-void Surface::paint(QPainter &p, const SurfaceOp &op) const
+QPen Surface::penFor(const SurfaceOp &op) const
 {
-    const double k = kPxPerMm * factor_;
-    double penWidth = std::max(1, op.width) * factor_;
-    QPen pen(op.color, penWidth, penStyle(op.style, op.width), Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(op.color, std::max(1, op.width) * factor_, penStyle(op.style, op.width), Qt::RoundCap,
+             Qt::RoundJoin);
     if (op.width <= 1) {
         // A thin pen stays a whole number of device pixels: sharp, and one
         // device pixel takes the raster engine's fast path.
         const double devicePixels = std::max(1.0, std::round(factor_ * dpr_));
-        penWidth = devicePixels / dpr_;
-        pen.setWidthF(devicePixels == 1.0 ? 0.0 : penWidth);
+        pen.setWidthF(devicePixels == 1.0 ? 0.0 : devicePixels / dpr_);
         pen.setCosmetic(devicePixels == 1.0);
         pen.setCapStyle(Qt::SquareCap);
     }
+    return pen;
+}
+
+void Surface::paint(QPainter &p, const SurfaceOp &op) const
+{
     switch (op.kind) {
-    case SurfaceOp::Line: {
-        const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
-        const bool straight = a.x() == b.x() || a.y() == b.y();
-        p.setRenderHint(QPainter::Antialiasing, !straight);
-        p.setPen(pen);
-        if (straight && op.width <= 1) {
-            // Thin rules land on whole pixels so they stay sharp.
-            auto snap = [&](QPointF q) {
-                return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5);
-            };
-            p.drawLine(snap(a), snap(b));
-        } else {
-            p.drawLine(a, b);
-        }
-        break;
-    }
-    case SurfaceOp::Box: {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
-        break;
-    }
-    case SurfaceOp::FilledBox: {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const QRectF r = QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized();
-        // Whole pixels, chosen as for thin lines, so a box and its outline
-        // meet exactly.
-        const QRectF snapped(QPointF(std::floor(r.left()), std::floor(r.top())),
-                             QPointF(std::floor(r.right()) + 1, std::floor(r.bottom()) + 1));
-        p.fillRect(snapped, op.color);
-        break;
-    }
-    case SurfaceOp::Circle: {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const QRectF r((op.x1 - op.radius) * k, (op.y1 - op.radius) * k, 2 * op.radius * k,
-                       2 * op.radius * k);
-        if (!op.arc && op.width > 1 && pen.style() == Qt::SolidLine) {
-            // A thick full circle is a ring (or a disc) of the pen's width;
-            // filling that shape is much cheaper than stroking the circle.
-            const QPointF centre(op.x1 * k, op.y1 * k);
-            const double outer = op.radius * k + penWidth / 2;
-            const double inner = op.radius * k - penWidth / 2;
-            p.setPen(Qt::NoPen);
-            p.setBrush(op.color);
-            if (inner > 0) {
-                QPainterPath ring;
-                ring.addEllipse(centre, outer, outer);
-                ring.addEllipse(centre, inner, inner);
-                ring.setFillRule(Qt::OddEvenFill);
-                p.drawPath(ring);
-            } else {
-                p.drawEllipse(centre, outer, outer);
-            }
-            p.setBrush(Qt::NoBrush);
-        } else if (!op.arc) {
-            p.drawEllipse(r);
-        } else {
-            double start = std::fabs(op.start), end = std::fabs(op.end);
-            double span = end - start;
-            if (span < 0)
-                span += kTwoPi;
-            const double toSixteenths = 180.0 / M_PI * 16.0;
-            p.drawArc(r, static_cast<int>(std::lround(start * toSixteenths)),
-                      static_cast<int>(std::lround(span * toSixteenths)));
-        }
-        break;
-    }
+    case SurfaceOp::Line: paintLine(p, op, penFor(op)); break;
+    case SurfaceOp::Box: paintBox(p, op, penFor(op)); break;
+    case SurfaceOp::FilledBox: paintFilledBox(p, op); break;
+    case SurfaceOp::Circle: paintCircle(p, op, penFor(op)); break;
     case SurfaceOp::Point: {
-        p.setRenderHint(QPainter::Antialiasing, op.width > 1);
-        if (op.width <= 1) {
-            const QPointF c(op.x1 * k, op.y1 * k);
-            p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), std::max(1.0, factor_),
-                              std::max(1.0, factor_)),
-                       op.color);
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(op.color);
-            p.drawEllipse(QPointF(op.x1 * k, op.y1 * k), penWidth / 2, penWidth / 2);
-        }
+        const QPen pen = penFor(op);
+        paintPoint(p, op, pen.isCosmetic() ? 1.0 / dpr_ : pen.widthF());
         break;
     }
-    case SurfaceOp::Text: {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        QFont f = fontFor(op.fontName, op.fontSize * factor_, op.bold, op.underline);
-        p.setFont(f);
-        p.setPen(op.color);
-        QFontMetricsF m(f, p.device());
-        const bool vertical = op.fontName.startsWith(QLatin1Char('@'));
-        if (!vertical) {
-            p.drawText(QPointF(op.x1 * k, op.y1 * k + m.ascent()), op.text);
+    case SurfaceOp::Text: paintText(p, op); break;
+    }
+}
+
+void Surface::paintLine(QPainter &p, const SurfaceOp &op, const QPen &pen) const
+{
+    const double k = kPxPerMm * factor_;
+    const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
+    const bool straight = a.x() == b.x() || a.y() == b.y();
+    p.setRenderHint(QPainter::Antialiasing, !straight);
+    p.setPen(pen);
+    if (straight && op.width <= 1) {
+        // Thin rules land on whole pixels so they stay sharp.
+        auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
+        p.drawLine(snap(a), snap(b));
+    } else {
+        p.drawLine(a, b);
+    }
+}
+
+void Surface::paintBox(QPainter &p, const SurfaceOp &op, const QPen &pen) const
+{
+    const double k = kPxPerMm * factor_;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
+}
+
+void Surface::paintFilledBox(QPainter &p, const SurfaceOp &op) const
+{
+    const double k = kPxPerMm * factor_;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRectF r = QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized();
+    // Whole pixels, chosen as for thin lines, so a box and its outline
+    // meet exactly.
+    const QRectF snapped(QPointF(std::floor(r.left()), std::floor(r.top())),
+                         QPointF(std::floor(r.right()) + 1, std::floor(r.bottom()) + 1));
+    p.fillRect(snapped, op.color);
+}
+
+void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
+{
+    const double k = kPxPerMm * factor_;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre(op.x1 * k, op.y1 * k);
+    const double radius = op.radius * k;
+    if (!op.arc && op.width > 1 && pen.style() == Qt::SolidLine) {
+        // A thick full circle is a ring (or a disc) of the pen's width;
+        // filling that shape is much cheaper than stroking the circle.
+        const double outer = radius + pen.widthF() / 2;
+        const double inner = radius - pen.widthF() / 2;
+        p.setPen(Qt::NoPen);
+        p.setBrush(op.color);
+        if (inner > 0) {
+            QPainterPath ring;
+            ring.addEllipse(centre, outer, outer);
+            ring.addEllipse(centre, inner, inner);
+            ring.setFillRule(Qt::OddEvenFill);
+            p.drawPath(ring);
         } else {
-            // Vertical text: each glyph turned a quarter turn clockwise.
-            p.save();
-            p.translate(op.x1 * k + m.height(), op.y1 * k);
-            p.rotate(90);
-            p.drawText(QPointF(0, m.ascent()), op.text);
-            p.restore();
+            p.drawEllipse(centre, outer, outer);
         }
-        break;
+        p.setBrush(Qt::NoBrush);
+        return;
     }
+    const QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (!op.arc) {
+        p.drawEllipse(r);
+        return;
     }
+    // Angles in radians, counter-clockwise; Qt counts sixteenths of a degree.
+    const double start = std::fabs(op.start), end = std::fabs(op.end);
+    double span = end - start;
+    if (span < 0)
+        span += kTurn;
+    const double toSixteenths = 360.0 * 16.0 / kTurn;
+    p.drawArc(r, static_cast<int>(std::lround(start * toSixteenths)),
+              static_cast<int>(std::lround(span * toSixteenths)));
+}
+
+void Surface::paintPoint(QPainter &p, const SurfaceOp &op, double penWidth) const
+{
+    const double k = kPxPerMm * factor_;
+    p.setRenderHint(QPainter::Antialiasing, op.width > 1);
+    if (op.width <= 1) {
+        const QPointF c(op.x1 * k, op.y1 * k);
+        p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), std::max(1.0, factor_), std::max(1.0, factor_)),
+                   op.color);
+        return;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(op.color);
+    p.drawEllipse(QPointF(op.x1 * k, op.y1 * k), penWidth / 2, penWidth / 2);
+}
+
+void Surface::paintText(QPainter &p, const SurfaceOp &op) const
+{
+    const double k = kPxPerMm * factor_;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont f = fontFor(op.fontName, op.fontSize * factor_, op.bold, op.underline);
+    p.setFont(f);
+    p.setPen(op.color);
+    QFontMetricsF m(f, p.device());
+    if (!op.fontName.startsWith(QLatin1Char('@'))) {
+        p.drawText(QPointF(op.x1 * k, op.y1 * k + m.ascent()), op.text);
+        return;
+    }
+    // Vertical text: each glyph turned a quarter turn clockwise.
+    p.save();
+    p.translate(op.x1 * k + m.height(), op.y1 * k);
+    p.rotate(90);
+    p.drawText(QPointF(0, m.ascent()), op.text);
+    p.restore();
 }
 
 SurfaceOp Surface::penOp(SurfaceOp::Kind kind, double x, double y, ColorValue color) const

@@ -2,16 +2,16 @@
 // A form's drawing surface: drawings in millimetres (Y downwards) that stay
 // until Cls, rendered at whatever scale the window has.
 
-#include "framework/services.h"
+#include "platform/color.h"
 
 #include <QFont>
 #include <QImage>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
-#include <vector>
 
 namespace kirofen {
 
@@ -108,6 +108,15 @@ private:
     QPainter &painter();
     void finishPainting() const;
     void paint(QPainter &p, const SurfaceOp &op) const;
+    // One painting routine per kind of operation; pen is the operation's
+    // pen at the present scale.
+    void paintLine(QPainter &p, const SurfaceOp &op, const QPen &pen) const;
+    void paintBox(QPainter &p, const SurfaceOp &op, const QPen &pen) const;
+    void paintFilledBox(QPainter &p, const SurfaceOp &op) const;
+    void paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const;
+    void paintPoint(QPainter &p, const SurfaceOp &op, double penWidth) const;
+    void paintText(QPainter &p, const SurfaceOp &op) const;
+    QPen penFor(const SurfaceOp &op) const;
     void rerender();
     QRectF boundsMm(const SurfaceOp &op) const;
 

@@ -1,4 +1,4 @@
-#include "framework/services.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -204,6 +204,12 @@ void End()
     std::terminate();
 }
 
+void Refuse(const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon)
+{
+    MsgBox(text, buttons, icon, title);
+    End();
+}
+
 void DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -235,22 +241,5 @@ QString ProgramFilePath() { return fileService().programFilePath(); }
 
 float Rnd() { return randomService().next(); }
 void Randomize() { randomService().randomize(); }
-
-ColorValue RGB(int r, int g, int b)
-{
-    auto clamp = [](int v) { return static_cast<ColorValue>(std::clamp(v, 0, 255)); };
-    return clamp(r) | (clamp(g) << 8) | (clamp(b) << 16);
-}
-
-QColor toQColor(ColorValue value)
-{
-    if (value == vbWindowBackground)
-        return QApplication::palette().color(QPalette::Base);
-    if (value == vbWindowText)
-        return QApplication::palette().color(QPalette::WindowText);
-    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
-
-ColorValue fromQColor(const QColor &color) { return RGB(color.red(), color.green(), color.blue()); }
 
 } // namespace kirofen

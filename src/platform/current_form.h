@@ -1,11 +1,15 @@
 #pragma once
-// Makes a form the current one (PubObj) for a scope and puts the previous
-// one back afterwards, so that a form can draw on itself while another
-// window is current. A form made current meanwhile (inside a wait) stays.
-
-#include "framework/module_state.h"
+// The current form (PubObj): drawing routines draw on it and look its
+// controls up by name. A scope makes a form current for a while and puts
+// the previous one back afterwards, so that a form can draw on itself while
+// another window is current. A form made current meanwhile (inside a wait)
+// stays.
 
 namespace kirofen {
+
+class Form;
+
+inline Form *PubObj = nullptr;
 
 class CurrentFormScope {
 public:

@@ -2,6 +2,8 @@
 // Run-time services that the program reaches through small interfaces, so
 // that tests can put recording or scripted versions in their place.
 
+#include "platform/color.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -88,6 +90,9 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString());
 // Stops the program at once; nothing after it runs.
 [[noreturn]] void End();
+// A routine's refusal: the message box, then End. Nothing after it runs.
+[[noreturn]] void Refuse(const QString &text, const QString &title = QString(),
+                         MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
 // Handles all pending events.
 void DoEvents();
 // Seconds since midnight, with fractions.
@@ -104,13 +109,5 @@ void Randomize();
 QString ProgramFilePath();
 ClockService &clockService();
 PrinterService &printerService();
-
-// Colour values hold red in the low byte, blue in the high one.
-using ColorValue = std::uint32_t;
-ColorValue RGB(int r, int g, int b);
-inline constexpr ColorValue vbWindowBackground = 0x80000005u;
-inline constexpr ColorValue vbWindowText = 0x80000008u;
-QColor toQColor(ColorValue value);
-ColorValue fromQColor(const QColor &color);
 
 } // namespace kirofen

@@ -1,4 +1,6 @@
-#include "framework/form.h"
+#include "platform/form.h"
+
+#include "platform/control_names.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -67,14 +69,31 @@ Control &Form::add(ControlKind kind, const QString &name, int index, Control *co
     return *raw;
 }
 
+namespace {
+std::function<void(const QString &)> &nameCheck()
+{
+    static std::function<void(const QString &)> check;
+    return check;
+}
+void checkName(const QString &name)
+{
+    if (nameCheck() && !ctl::isKnown(name))
+        nameCheck()(name);
+}
+} // namespace
+
+void Form::setNameCheck(std::function<void(const QString &)> check) { nameCheck() = std::move(check); }
+
 Control &Form::item(const QString &name, int index) const
 {
+    checkName(name);
     auto it = controls_.find(std::make_pair(name, index));
     return it == controls_.end() ? Control::absent() : *it->second;
 }
 
 bool Form::has(const QString &name, int index) const
 {
+    checkName(name);
     return controls_.count(std::make_pair(name, index)) != 0;
 }
 
@@ -110,7 +129,6 @@ void Form::updateScale()
         scaleMenuBar();
         for (Control *c : order_)
             c->relayout();
-        emit scaleChanged(factor);
     }
     canvas_->update();
 }
@@ -130,12 +148,6 @@ void Form::scaleMenuBar()
     QFont font = bar->font();
     font.setPointSizeF(9.0 * factor * 96.0 / dpi);
     bar->setFont(font);
-}
-
-QPoint Form::toWidget(double xMm, double yMm) const
-{
-    const double k = kPxPerMm * scale_;
-    return QPoint(static_cast<int>(std::lround(xMm * k)), static_cast<int>(std::lround(yMm * k)));
 }
 
 void Form::paintCanvas(QPainter &p, const QRect &area)

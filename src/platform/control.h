@@ -4,7 +4,7 @@
 // millimetres (relative to the frame that holds the control, if any), font
 // sizes in points, colours as colour values with red in the low byte.
 
-#include "framework/services.h"
+#include "platform/color.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +16,19 @@ class QWidget;
 
 namespace kirofen {
 
-class Form;
+// What a control needs of the window it stands on.
+class ControlHost {
+public:
+    // The widget the controls stand on.
+    virtual QWidget *canvas() const = 0;
+    // The design-to-window factor.
+    virtual double scale() const = 0;
+    // The face the controls' texts use.
+    virtual QString fontName() const = 0;
+
+protected:
+    ~ControlHost() = default;
+};
 
 enum class ControlKind { Label, Button, Option, Frame, TextBox, VScroll, Line, Timer, Menu };
 
@@ -27,10 +39,10 @@ public:
     // it does nothing and every property reads as empty or zero.
     static Control &absent();
 
-    Control(Form *form, ControlKind kind, const QString &name, int index, Control *container);
+    Control(ControlHost *host, ControlKind kind, const QString &name, int index, Control *container);
     ~Control() override;
 
-    bool exists() const { return form_ != nullptr; }
+    bool exists() const { return host_ != nullptr; }
     ControlKind kind() const { return kind_; }
     const QString &name() const { return name_; }
     int index() const { return index_; }
@@ -58,9 +70,6 @@ public:
     void setHeight(double mm);
     void move(double left, double top);
     void setGeometry(double left, double top, double width, double height);
-    // Left and top on the form, adding the places of the frames it stands in.
-    double formLeft() const;
-    double formTop() const;
 
     ColorValue backColor() const { return backColor_; }
     void setBackColor(ColorValue c);
@@ -85,8 +94,6 @@ public:
     void setValue(int v);
     // Scroll bars: the values at the top (min) and bottom (max) end.
     void setRange(int top, int bottom);
-    int rangeTop() const { return rangeTop_; }
-    int rangeBottom() const { return rangeBottom_; }
     void setSteps(int small, int large);
 
     // Line controls.
@@ -127,7 +134,7 @@ private:
     void applyCaption();
     double scale() const;
 
-    Form *form_ = nullptr;
+    ControlHost *host_ = nullptr;
     ControlKind kind_ = ControlKind::Label;
     QString name_;
     int index_ = -1;
@@ -139,8 +146,8 @@ private:
     bool visible_ = true;
     QString caption_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    ColorValue backColor_ = vbWindowBackground;
-    ColorValue foreColor_ = vbWindowText;
+    ColorValue backColor_ = SystemWindowBackground;
+    ColorValue foreColor_ = SystemWindowText;
     int backStyle_ = 1;
     int borderStyle_ = 0;
     bool autoSize_ = false;
@@ -148,7 +155,6 @@ private:
     bool fontBold_ = false;
     bool fontUnderline_ = false;
     int value_ = 0;
-    int rangeTop_ = 0, rangeBottom_ = 32767;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     ColorValue borderColor_ = 0;
     int interval_ = 0;

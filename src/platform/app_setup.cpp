@@ -1,4 +1,4 @@
-#include "framework/app_setup.h"
+#include "platform/app_setup.h"
 
 #include <QApplication>
 #include <QFont>

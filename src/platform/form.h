@@ -3,11 +3,11 @@
 // above it. The whole design (surface, controls, fonts, pen widths) is scaled
 // by one factor so that the 1024 x 768 design fills the window.
 
-#include "framework/control.h"
-#include "framework/surface.h"
+#include "platform/control.h"
+#include "platform/surface.h"
 
-#include <QHash>
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ namespace kirofen {
 
 class FormCanvas;
 
-class Form : public QMainWindow {
+class Form : public QMainWindow, public ControlHost {
     Q_OBJECT
 public:
     explicit Form(const QString &formName, QWidget *parent = nullptr);
@@ -30,7 +30,9 @@ public:
                  Control *container = nullptr);
     Control &item(const QString &name, int index = -1) const;
     bool has(const QString &name, int index = -1) const;
-    const std::vector<Control *> &controls() const { return order_; }
+    // Called with every looked-up name that is not a known control name
+    // (tests turn this on to catch names built wrongly at run time).
+    static void setNameCheck(std::function<void(const QString &)> check);
 
     Surface &surface() { return surface_; }
     const Surface &surface() const { return surface_; }
@@ -41,16 +43,11 @@ public:
     // Opens the window filling the screen's available area.
     void showFilled();
     // The design-to-window factor in use.
-    double scale() const { return scale_; }
+    double scale() const override { return scale_; }
     // Fixes the factor whatever the window's size (tests and benchmarks).
     void setFixedScale(double factor);
-    QWidget *canvas() const;
-    // Widget pixels of a point given in millimetres of the form.
-    QPoint toWidget(double xMm, double yMm) const;
-
-    // Where a name is shared by several forms, the one to draw on.
-signals:
-    void scaleChanged(double factor);
+    QWidget *canvas() const override;
+    QString fontName() const override { return surface_.FontName; }
 
 protected:
     friend class FormCanvas;
@@ -63,7 +60,7 @@ private:
     FormCanvas *canvas_ = nullptr;
     Surface surface_;
     std::map<std::pair<QString, int>, std::unique_ptr<Control>> controls_;
-    std::vector<Control *> order_;
+    std::vector<Control *> order_; // in the order they were added
     double scale_ = 1.0;
     double fixedScale_ = 0.0;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kirofen {
+
+// Puts the drawing layer's module state (pen levels, running-text position,
+// polyline ends) back to its start-up values.
+void resetDrawState();
+
+} // namespace kirofen

@@ -1,0 +1,109 @@
+#include "numeric/rounding.h"
+
+#include "numeric/number_text.h"
+
+#include <QString>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace kirofen {
+
+namespace {
+
+// The decimal text of a code, remembered: drawing asks for the digits of
+// the same few codes over and over.
+const QString &decimalText(float value)
+{
+    struct Entry {
+        std::uint32_t bits = 0;
+        bool used = false;
+        QString text;
+    };
+    static std::array<Entry, 256> cache;
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Entry &e = cache[(bits ^ (bits >> 8) ^ (bits >> 16) ^ (bits >> 24)) & 0xFF];
+    if (!e.used || e.bits != bits) {
+        e.bits = bits;
+        e.used = true;
+        e.text = PlainDecimal(value);
+    }
+    return e.text;
+}
+
+} // namespace
+
+float Frac_5(double X)
+{
+    const double a = std::fabs(X);
+    if (a == 0)
+        return 0.0f;
+    const double f = std::trunc((a - std::trunc(a) + 4.999e-6) * 100000.0) / 100000.0;
+    return static_cast<float>(X < 0 ? -f : f);
+}
+
+std::int16_t Get_Keta(float X, std::int16_t N)
+{
+    const float a = std::fabs(X);
+    if (N == 0)
+        return 0;
+    if (N > 0) {
+        if (a == std::trunc(a))
+            return 0;
+        const QString &text = decimalText(a);
+        const int point = text.indexOf(QLatin1Char('.'));
+        if (point < 0 || point + N >= text.size())
+            return 0;
+        return static_cast<std::int16_t>(text.at(point + N).digitValue());
+    }
+    const QString whole = QString::number(std::trunc(static_cast<double>(a)), 'f', 0);
+    const int place = -N;
+    if (whole.size() < place)
+        return 0;
+    return static_cast<std::int16_t>(whole.at(whole.size() - place).digitValue());
+}
+
+float Pround(double X, std::int16_t N)
+{
+    int n = N < 0 ? N + 1 : N;
+    // Scaling by a power of ten held exactly keeps halves exact.
+    if (n >= 0) {
+        const double p = std::pow(10.0, n);
+        return static_cast<float>(std::floor(X * p + 0.5) / p);
+    }
+    const double p = std::pow(10.0, -n);
+    return static_cast<float>(std::floor(X / p + 0.5) * p);
+}
+
+float Pround_5(double X, std::int16_t N)
+{
+    int n = N < 0 ? N + 1 : N;
+    // S = 2 * 10^(n - 1); divide by its inverse where that is exact.
+    if (n >= 1) {
+        const double s = 2.0 * std::pow(10.0, n - 1);
+        return static_cast<float>(std::floor(X * s + 0.5) / s);
+    }
+    const double inv = std::pow(10.0, 1 - n) / 2.0;
+    return static_cast<float>(std::floor(X / inv + 0.5) * inv);
+}
+
+float Round_Sig(double X, std::int16_t N)
+{
+    if (X == 0 || N <= 0)
+        return 0.0f;
+    const double a = std::fabs(X);
+    const int k = static_cast<int>(std::floor(std::log10(a))) + 1;
+    const int e = k - N;
+    double r;
+    if (e >= 0) {
+        const double p = std::pow(10.0, e);
+        r = std::floor((a + p / 2) / p) * p;
+    } else {
+        const double inv = std::pow(10.0, -e);
+        r = std::floor(a * inv + 0.5) / inv;
+    }
+    return static_cast<float>(X < 0 ? -r : r);
+}
+
+} // namespace kirofen

@@ -1,0 +1,23 @@
+#include "numeric/state.h"
+
+#include "numeric/random.h"
+#include "numeric/work_values.h"
+
+namespace kirofen {
+
+void resetNumericState()
+{
+    Rnd_Sel.fill(0);
+    for (auto &line : Rnd_Tab)
+        line.fill(0);
+    N_.fill(0);
+    for (auto &field : Dat_Tab)
+        field.fill(0);
+    Chk_Mode = 0;
+    Pos_X.fill(0);
+    Pos_Y.fill(0);
+    Cur_X = Cur_Y = Cur_Color = 0;
+    nCALC = 0;
+}
+
+} // namespace kirofen
