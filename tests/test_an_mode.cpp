@@ -1,6 +1,6 @@
 // The AN mode of the game form and its colour picker.
 #include "fakes.h"
-#include "form1_fixture.h"
+#include "fixture.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
 #include "framework/wait.h"
@@ -21,17 +21,11 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        services_ = installTestServices();
-        AN_Mode = false;
-        Pause_Flag = 0;
-        form_ = loadedForm1();
+        fx_.start();
+        form_ = &fx_.form1();
+        services_ = fx_.fakes;
     }
-    void cleanup()
-    {
-        form_.reset();
-        AN_Mode = false;
-        Pause_Flag = 0;
-    }
+    void cleanup() { fx_.finish(); }
 
     // Menu item 0 brings out the dot and "変更"; the picker waits for "中止".
     void switchingOnShowsDotAndChangeButton()
@@ -205,7 +199,8 @@ private:
     }
 
     TestServices services_{};
-    std::unique_ptr<Form1> form_;
+    Fixture fx_;
+    Form1 *form_ = nullptr;
 };
 
 QTEST_MAIN(TestAnMode)

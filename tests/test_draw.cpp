@@ -5,6 +5,8 @@
 #include "draw/lines.h"
 #include "draw/text.h"
 #include "fakes.h"
+#include "drawing.h"
+#include "fixture.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
@@ -15,55 +17,9 @@
 #include <memory>
 
 using namespace kirofen;
+using namespace kirofen::testing;
 
 namespace {
-
-QString num(double v)
-{
-    v = std::round(v * 1e4) / 1e4;
-    if (v == 0)
-        v = 0; // no "-0"
-    return QString::number(v, 'g', 8);
-}
-
-QString pt(double x, double y) { return num(x) + QLatin1Char(',') + num(y); }
-
-// One surface operation in a line of text, so whole drawings compare at once.
-QString describe(const SurfaceOp &op)
-{
-    const QString colour = op.color.name();
-    QString width = QStringLiteral(" w") + QString::number(op.width);
-    if (op.style != 0)
-        width += QStringLiteral(" s") + QString::number(op.style);
-    switch (op.kind) {
-    case SurfaceOp::Line:
-        return QStringLiteral("line %1 %2 %3").arg(pt(op.x1, op.y1), pt(op.x2, op.y2), colour) + width;
-    case SurfaceOp::Box:
-        return QStringLiteral("box %1 %2 %3").arg(pt(op.x1, op.y1), pt(op.x2, op.y2), colour) + width;
-    case SurfaceOp::FilledBox:
-        return QStringLiteral("fill %1 %2 %3").arg(pt(op.x1, op.y1), pt(op.x2, op.y2), colour);
-    case SurfaceOp::Circle:
-        if (op.arc)
-            return QStringLiteral("arc %1 r%2 %3..%4 %5")
-                       .arg(pt(op.x1, op.y1), num(op.radius), num(op.start), num(op.end), colour)
-                   + width;
-        return QStringLiteral("circle %1 r%2 %3").arg(pt(op.x1, op.y1), num(op.radius), colour) + width;
-    case SurfaceOp::Point:
-        return QStringLiteral("dot %1 %2").arg(pt(op.x1, op.y1), colour) + width;
-    case SurfaceOp::Text:
-        return QStringLiteral("text %1 %2").arg(pt(op.x1, op.y1), op.text);
-    }
-    return {};
-}
-
-QStringList drawing(bool withDots = true)
-{
-    QStringList out;
-    for (const SurfaceOp &op : PubObj->surface().ops())
-        if (withDots || op.kind != SurfaceOp::Point)
-            out << describe(op);
-    return out;
-}
 
 const QString kBlack = QStringLiteral("#000000");
 const QString kRed = QStringLiteral("#ff0000");
@@ -75,7 +31,8 @@ const QString kWhite = QStringLiteral("#ffffff");
 class TestDraw : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form> form_;
+    testing::Fixture fx_;
+    Form *form_ = nullptr;
     testing::TestServices fakes_{};
 
     Surface &surface() { return form_->surface(); }
@@ -101,24 +58,15 @@ class TestDraw : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        setupApplication();
-        fakes_ = testing::installTestServices();
-        form_ = std::make_unique<Form>(QStringLiteral("Test"));
-        form_->setFixedScale(1.0);
-        PubObj = form_.get();
-    }
-
+    void initTestCase() { setupApplication(); }
     void init()
     {
-        surface().Cls();
-        fakes_.messages->shown.clear();
-        fakes_.end->calls = 0;
-        Poly_X = {};
-        Poly_Y = {};
+        fx_.start();
+        form_ = &fx_.plainForm();
+        fakes_ = fx_.fakes;
         dirtyPen();
     }
+    void cleanup() { fx_.finish(); }
 
     void rules()
     {

@@ -1,7 +1,7 @@
 // The game form at start-up: its controls, caption, idle screen, the count
 // choice and the wait-time scroll bar.
 #include "fakes.h"
-#include "form1_fixture.h"
+#include "fixture.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
@@ -26,13 +26,11 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        services_ = installTestServices();
-        form_ = loadedForm1();
+        fx_.start();
+        form_ = &fx_.form1();
+        services_ = fx_.fakes;
     }
-    void cleanup()
-    {
-        form_.reset();
-    }
+    void cleanup() { fx_.finish(); }
 
     void controlsAtLoad_data()
     {
@@ -103,7 +101,7 @@ private slots:
 
     void loadState()
     {
-        QCOMPARE(PubObj, form_.get());
+        QCOMPARE(PubObj, form_);
         QCOMPARE(N_Inp, std::int16_t(0));
         QCOMPARE(form_->N_Game, std::int16_t(0));
         QCOMPARE(nCALC, std::int16_t(0));
@@ -144,7 +142,7 @@ private slots:
         other.Form_Load();
         QCOMPARE(File_Date, QString());
         QVERIFY(other.Caption().startsWith(QStringLiteral("    ") + Signature));
-        PubObj = form_.get();
+        PubObj = form_;
     }
 
     void countChoice_data()
@@ -234,7 +232,8 @@ private slots:
 
 private:
     TestServices services_{};
-    std::unique_ptr<Form1> form_;
+    Fixture fx_;
+    Form1 *form_ = nullptr;
 };
 
 QTEST_MAIN(TestForm1)

@@ -1,7 +1,7 @@
 // The game: board, deals, judging clicks, the end of a game, and the deal
 // schedule (superseding turns, the pause, zero waits, long play).
 #include "fakes.h"
-#include "form1_fixture.h"
+#include "fixture.h"
 #include "draw/line_color.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
@@ -23,13 +23,11 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        services_ = installTestServices();
-        form_ = loadedForm1();
+        fx_.start();
+        form_ = &fx_.form1();
+        services_ = fx_.fakes;
     }
-    void cleanup()
-    {
-        form_.reset();
-    }
+    void cleanup() { fx_.finish(); }
 
     void boardGeometry_data()
     {
@@ -415,7 +413,8 @@ private:
     }
 
     TestServices services_{};
-    std::unique_ptr<Form1> form_;
+    Fixture fx_;
+    Form1 *form_ = nullptr;
 };
 
 QTEST_MAIN(TestGame)

@@ -1,6 +1,7 @@
 // Operation-guide labels: the hide routines and their stop at a missing
 // label, the game timer's tick, and the input guide's keywords.
 #include "fakes.h"
+#include "fixture.h"
 #include "forms/form1.h"
 #include "forms/sousa.h"
 #include "tables/table_data.h"
@@ -47,17 +48,11 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        services_ = installTestServices();
-        form_ = new Form(QStringLiteral("Test"));
-        form_->setFixedScale(1.0);
-        PubObj = form_;
+        fx_.start();
+        form_ = &fx_.plainForm();
+        services_ = fx_.fakes;
     }
-    void cleanup()
-    {
-        PubObj = nullptr;
-        delete form_;
-        form_ = nullptr;
-    }
+    void cleanup() { fx_.finish(); }
 
     void hideRoutines_data()
     {
@@ -177,6 +172,7 @@ private slots:
 
 private:
     TestServices services_{};
+    Fixture fx_;
     Form *form_ = nullptr;
 };
 

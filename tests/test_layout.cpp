@@ -1,5 +1,6 @@
 // The standard layout, the result and remark labels and the reference box.
 #include "fakes.h"
+#include "fixture.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
@@ -49,10 +50,10 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        services_ = installTestServices();
-        N_Inp = 0;
-        Ref_Line.fill(QString());
+        fx_.start();
+        services_ = fx_.fakes;
     }
+    void cleanup() { fx_.finish(); }
 
     void stdLayoutPlacesTheStandardControls_data()
     {
@@ -237,6 +238,7 @@ private slots:
     }
 
 private:
+    Fixture fx_;
     TestServices services_{};
 };
 

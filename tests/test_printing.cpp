@@ -1,7 +1,7 @@
 // Printing a form: tidying it for paper, the stamp, the print or the AN
 // preview, and putting the rules back.
 #include "fakes.h"
-#include "form1_fixture.h"
+#include "fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
@@ -35,17 +35,11 @@ private slots:
     }
     void init()
     {
-        services_ = installTestServices();
-        AN_Mode = false;
-        Pause_Flag = 0;
-        FILE_NAME_Rem.clear();
-        form_ = loadedForm1();
+        fx_.start();
+        form_ = &fx_.form1();
+        services_ = fx_.fakes;
     }
-    void cleanup()
-    {
-        form_.reset();
-        AN_Mode = false;
-    }
+    void cleanup() { fx_.finish(); }
 
     void stampItems_data()
     {
@@ -132,7 +126,7 @@ private slots:
         QCOMPARE(remLine->x1, 13.0);
         // A form with none of the standard controls is printed all the same.
         QCOMPARE(services_.printer->pages.size(), 3);
-        PubObj = form_.get();
+        PubObj = form_;
     }
 
     void printedPageAndRulesBack()
@@ -323,7 +317,8 @@ private:
 
     QTemporaryDir home_;
     TestServices services_{};
-    std::unique_ptr<Form1> form_;
+    Fixture fx_;
+    Form1 *form_ = nullptr;
 };
 
 QTEST_MAIN(TestPrinting)

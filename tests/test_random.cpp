@@ -2,6 +2,7 @@
 // repeated ranges and their limit, the reorderings of Dat_Tab and N_, and
 // the refusals that end the program.
 #include "fakes.h"
+#include "fixture.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
@@ -34,12 +35,14 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        services_ = installTestServices();
+        fx_.start();
+        services_ = fx_.fakes;
+        // Entries a draw leaves alone keep this.
         Rnd_Sel.fill(-7);
         for (auto &line : Rnd_Tab)
             line.fill(-7);
-        Chk_Mode = 0;
     }
+    void cleanup() { fx_.finish(); }
 
     // The game's call: a permutation of 1..20 with its tables filled in.
     void drawIsPermutationWithTables()
@@ -333,6 +336,7 @@ private slots:
     }
 
 private:
+    Fixture fx_;
     TestServices services_{};
 };
 

@@ -1,7 +1,7 @@
 // Form1's menus and the Read Me window: its load, its text, its own menu,
 // and the game going on behind it.
 #include "fakes.h"
-#include "form1_fixture.h"
+#include "fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
@@ -24,17 +24,11 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        services_ = installTestServices();
-        AN_Mode = false;
-        Pause_Flag = 0;
-        form_ = loadedForm1();
+        fx_.start();
+        form_ = &fx_.form1();
+        services_ = fx_.fakes;
     }
-    void cleanup()
-    {
-        form_.reset();
-        AN_Mode = false;
-        Pause_Flag = 0;
-    }
+    void cleanup() { fx_.finish(); }
 
     // The AN switch and the Read Me first hide guide labels 5-9 of the
     // current form, and only those (printing hides them all).
@@ -196,7 +190,7 @@ private slots:
         QVERIFY(form_->item("lblAN").visible());
         QVERIFY(form_->item("cmdChange").visible());
         // Its next switch turns the mode on again.
-        PubObj = form_.get();
+        PubObj = form_;
         form1Menu(0);
         QVERIFY(AN_Mode);
     }
@@ -211,7 +205,7 @@ private slots:
         QVERIFY(AN_Mode);
 
         readMeMenu(1);
-        QCOMPARE(PubObj, form_.get());
+        QCOMPARE(PubObj, form_);
         QVERIFY(!form_->readMe());
         QVERIFY(!readMe->isVisible());
         QVERIFY(form_->isVisible());
@@ -228,7 +222,7 @@ private slots:
     {
         form1Menu(1);
         form_->readMe()->close();
-        QCOMPARE(PubObj, form_.get());
+        QCOMPARE(PubObj, form_);
         QVERIFY(!form_->readMe());
     }
 
@@ -312,7 +306,8 @@ private:
     }
 
     TestServices services_{};
-    std::unique_ptr<Form1> form_;
+    Fixture fx_;
+    Form1 *form_ = nullptr;
 };
 
 QTEST_MAIN(TestReadMe)

@@ -1,5 +1,6 @@
 // The persistent drawing surface and the scaling of a form.
 #include "platform/app_setup.h"
+#include "platform/control_names.h"
 #include "platform/form.h"
 
 #include <QtTest>
@@ -111,6 +112,22 @@ private slots:
         QVERIFY(qAbs(QFontInfo(label.widget()->font()).pixelSize() - 16 * factor) <= 1.0);
         // Places in millimetres do not change with the scale.
         QCOMPARE(label.left(), 100.0);
+    }
+
+    // A missing control is skipped in silence, so a misspelt name built at
+    // run time would go unseen; the name check reports it.
+    void nameCheckReportsUnknownNames()
+    {
+        Form form(QStringLiteral("Named"));
+        form.add(ControlKind::Label, ctl::lblOOF, 0);
+        QStringList unknown;
+        Form::setNameCheck([&unknown](const QString &name) { unknown << name; });
+        QVERIFY(form.item(ctl::lblOOF, 0).exists());
+        QVERIFY(!form.item(ctl::lblRes, 3).exists()); // known, just absent here
+        QVERIFY(!form.item(QStringLiteral("lblOFF"), 0).exists());
+        QVERIFY(!form.has(QStringLiteral("cmdStrat")));
+        Form::setNameCheck(nullptr);
+        QCOMPARE(unknown, QStringList({"lblOFF", "cmdStrat"}));
     }
 };
 

@@ -2,6 +2,7 @@
 // it, the pause button's look, the resting screen and the notices.
 #include "draw/text.h"
 #include "fakes.h"
+#include "fixture.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
@@ -20,21 +21,11 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        services_ = installTestServices();
-        form_ = new Form(QStringLiteral("Test"));
-        form_->setFixedScale(1.0);
-        PubObj = form_;
-        Pause_Flag = 0;
+        fx_.start();
+        form_ = &fx_.plainForm();
+        services_ = fx_.fakes;
     }
-    void cleanup()
-    {
-        Pause_Flag = 0;
-        PubObj = nullptr;
-        delete form_;
-        form_ = nullptr;
-        // Leftover queued calls must not reach the next test.
-        QCoreApplication::processEvents();
-    }
+    void cleanup() { fx_.finish(); }
 
     void nothingToWaitHandlesNoEvents_data()
     {
@@ -273,6 +264,7 @@ private:
     void useRealClock() { installClock(nullptr); }
 
     TestServices services_{};
+    Fixture fx_;
     Form *form_ = nullptr;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+// Drawings described as lines of text, so that whole drawings compare at
+// once: "line 10,20 50,20 #0000ff w1", "fill …", "circle …", "arc …",
+// "dot …", "text 10,5 Hello". Places are millimetres rounded to 1e-4.
+
+#include "platform/surface.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kirofen::testing {
+
+// A number as the descriptions write it: rounded to 1e-4, no "-0".
+QString num(double v);
+// "x,y".
+QString pt(double x, double y);
+// One surface operation in a line of text.
+QString describe(const SurfaceOp &op);
+// Every operation on the current form's surface, oldest first; without
+// the end dots of segments when withDots is false.
+QStringList drawing(bool withDots = true);
+
+} // namespace kirofen::testing
