@@ -1,5 +1,6 @@
 // Benchmark of the game: prints one figure a line as "name: value unit".
 #include "forms/form1.h"
+#include "platform/control_names.h"
 #include "platform/app_setup.h"
 #include "numeric/work_values.h"
 #include "forms/game_state.h"
@@ -116,8 +117,8 @@ int main(int argc, char *argv[])
 
     // The 1920 x 1080 scale: a 1920 x 1040 window below its menu bar.
     form.setFixedScale(1040.0 / 720.0);
-    form.item("optN", 5).setValue(1);
-    form.item("vscT_Wait").setValue(1); // 0.1 s
+    form.item(ctl::optN, 5).setValue(1);
+    form.item(ctl::vscT_Wait).setValue(1); // 0.1 s
     form.cmdStart_Click();
 
     // Dealing at 0.1 s: CPU per wall-clock second and how late deals come.
@@ -136,7 +137,7 @@ int main(int argc, char *argv[])
         spin(std::min<qint64>(1000, dealMs - wall.elapsed()));
         // Keep a turn going for the whole measurement.
         if (Deal_Count > 90)
-            click(form.item("lblA", matchingArea(form)).widget());
+            click(form.item(ctl::lblA, matchingArea(form)).widget());
     }
     const double cpu = cpuSeconds() - cpu0;
     print("cpu_per_wall_while_dealing", cpu / (wall.nsecsElapsed() / 1e9), "s/s");
@@ -157,12 +158,12 @@ int main(int argc, char *argv[])
 
     // A click on the matching area until the new reference and first deal
     // are on the surface.
-    form.item("vscT_Wait").setValue(20);
+    form.item(ctl::vscT_Wait).setValue(20);
     std::vector<double> clickUs;
     for (int i = 0; i < 2000 / divisor; ++i) {
         if (nCALC >= form.N_Game)
             form.cmdStart_Click();
-        QWidget *area = form.item("lblA", matchingArea(form)).widget();
+        QWidget *area = form.item(ctl::lblA, matchingArea(form)).widget();
         QElapsedTimer t;
         t.start();
         click(area);
@@ -176,7 +177,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10000 / divisor; ++i) {
         if (nCALC >= form.N_Game)
             form.cmdStart_Click();
-        click(form.item("lblA", matchingArea(form)).widget());
+        click(form.item(ctl::lblA, matchingArea(form)).widget());
         if (i % 500 == 0)
             QCoreApplication::processEvents();
     }

@@ -1,5 +1,6 @@
 // The AN mode of the game form and its colour picker.
 #include "fakes.h"
+#include "platform/control_names.h"
 #include "fixture.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
@@ -32,11 +33,11 @@ private slots:
     {
         menu(0);
         QVERIFY(AN_Mode);
-        QVERIFY(form_->item("lblAN").visible());
-        QVERIFY(form_->item("cmdChange").visible());
+        QVERIFY(form_->item(ctl::lblAN).visible());
+        QVERIFY(form_->item(ctl::cmdChange).visible());
         for (const char *frame : {"fraCoR", "fraCoG", "fraCoB"})
             QVERIFY(!form_->item(frame).visible());
-        QVERIFY(!form_->item("lblRes", 0).visible());
+        QVERIFY(!form_->item(ctl::lblRes, 0).visible());
         QVERIFY(form_->surface().ops().empty());
     }
 
@@ -45,12 +46,12 @@ private slots:
     {
         menu(0);
         startGame();
-        QCOMPARE(form_->item("lblOOF", 61).caption(), QStringLiteral(" 1"));
-        QCOMPARE(form_->item("lblOOF", 70).caption(), QStringLiteral("10"));
-        QCOMPARE(form_->item("lblOOF", 91).caption(), QString::number(form_->Target_Idx[1]));
-        QVERIFY(form_->item("lblOOF", 0).caption().startsWith(QStringLiteral("                 0    ")));
+        QCOMPARE(form_->item(ctl::lblOOF, 61).caption(), QStringLiteral(" 1"));
+        QCOMPARE(form_->item(ctl::lblOOF, 70).caption(), QStringLiteral("10"));
+        QCOMPARE(form_->item(ctl::lblOOF, 91).caption(), QString::number(form_->Target_Idx[1]));
+        QVERIFY(form_->item(ctl::lblOOF, 0).caption().startsWith(QStringLiteral("                 0    ")));
         form_->cmdPause_Click();
-        QVERIFY(form_->item("lblRes", 0).visible());
+        QVERIFY(form_->item(ctl::lblRes, 0).visible());
         QVERIFY(!isWhiteAround(kSampleX, kSampleY, 5));
         QVERIFY(!isWhiteAround(swatchX(0), swatchY(0), 1.4));
         for (int k = 1; k <= 20; ++k)
@@ -58,12 +59,12 @@ private slots:
 
         menu(0);
         QVERIFY(!AN_Mode);
-        QVERIFY(!form_->item("lblAN").visible());
+        QVERIFY(!form_->item(ctl::lblAN).visible());
         for (int i = 0; i <= 150; ++i)
-            QCOMPARE(form_->item("lblOOF", i).caption(), QString());
+            QCOMPARE(form_->item(ctl::lblOOF, i).caption(), QString());
         for (const char *name : {"fraCoR", "fraCoG", "fraCoB", "cmdChange"})
             QVERIFY2(!form_->item(name).visible(), name);
-        QVERIFY(!form_->item("lblRes", 0).visible());
+        QVERIFY(!form_->item(ctl::lblRes, 0).visible());
         QVERIFY(isWhiteAround(kSampleX, kSampleY, 6.5));
         QVERIFY(isWhiteAround(swatchX(0), swatchY(0), 1.2));
         for (int k = 1; k <= 20; ++k)
@@ -95,14 +96,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, sample);
         // Chosen while the mode is off: nothing shows yet, the choice stays.
-        form_->item("optR", r).setValue(1);
-        form_->item("optG", g).setValue(1);
-        form_->item("optB", b).setValue(1);
-        QVERIFY(!form_->item("lblRes", 0).visible());
+        form_->item(ctl::optR, r).setValue(1);
+        form_->item(ctl::optG, g).setValue(1);
+        form_->item(ctl::optB, b).setValue(1);
+        QVERIFY(!form_->item(ctl::lblRes, 0).visible());
 
         menu(0);
         clickPause();
-        Control &label = form_->item("lblRes", 0);
+        Control &label = form_->item(ctl::lblRes, 0);
         QVERIFY(label.visible());
         QCOMPARE(label.caption(), text);
         QVERIFY(label.fontBold());
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(form_->surface().pixelAtMm(kSampleX + 6.5, kSampleY), QColor(Qt::white));
         // Pause_Toggle follows the picker.
         QCOMPARE(Pause_Flag, std::int16_t(1));
-        QCOMPARE(form_->item("cmdPause").caption(), QStringLiteral("中止解除"));
+        QCOMPARE(form_->item(ctl::cmdPause).caption(), QStringLiteral("中止解除"));
     }
 
     void optionClickInModeRedrawsSample()
@@ -127,10 +128,10 @@ private slots:
         menu(0);
         clickPause();
         clickOption("optR", 9);
-        QCOMPARE(form_->item("lblRes", 0).caption(), QStringLiteral("Lin = 0.999"));
+        QCOMPARE(form_->item(ctl::lblRes, 0).caption(), QStringLiteral("Lin = 0.999"));
         QCOMPARE(form_->surface().pixelAtMm(kSampleX, kSampleY), QColor(Qt::white));
         clickOption("optB", 0);
-        QCOMPARE(form_->item("lblRes", 0).caption(), QStringLiteral("Lin = 0.990"));
+        QCOMPARE(form_->item(ctl::lblRes, 0).caption(), QStringLiteral("Lin = 0.990"));
         QCOMPARE(form_->surface().pixelAtMm(kSampleX, kSampleY), QColor(255, 255, 0));
     }
 
@@ -138,10 +139,10 @@ private slots:
     {
         const long long drawn = form_->surface().drawnCount();
         clickOption("optG", 3);
-        QCOMPARE(form_->item("optG", 3).value(), 1);
+        QCOMPARE(form_->item(ctl::optG, 3).value(), 1);
         QCOMPARE(form_->surface().drawnCount(), drawn);
-        QVERIFY(!form_->item("lblRes", 0).visible());
-        QCOMPARE(form_->item("lblRes", 0).caption(), QString());
+        QVERIFY(!form_->item(ctl::lblRes, 0).visible());
+        QCOMPARE(form_->item(ctl::lblRes, 0).caption(), QString());
         for (const char *frame : {"fraCoR", "fraCoG", "fraCoB"})
             QVERIFY(!form_->item(frame).visible());
         // The pause button still pauses without the mode, and shows no picker.
@@ -159,17 +160,17 @@ private slots:
         menu(0);
         menu(0);
         QVERIFY(AN_Mode);
-        QVERIFY(form_->item("lblAN").visible());
-        QVERIFY(form_->item("cmdChange").visible());
-        QVERIFY(!form_->item("fraCoR").visible());
-        QVERIFY(!form_->item("lblRes", 0).visible());
+        QVERIFY(form_->item(ctl::lblAN).visible());
+        QVERIFY(form_->item(ctl::cmdChange).visible());
+        QVERIFY(!form_->item(ctl::fraCoR).visible());
+        QVERIFY(!form_->item(ctl::lblRes, 0).visible());
     }
 
 private:
     static constexpr double kSampleX = 248.4, kSampleY = 155;
 
-    void menu(int index) { form_->item("mnu_Form1", index).action()->trigger(); }
-    void clickPause() { QTest::mouseClick(form_->item("cmdPause").widget(), Qt::LeftButton); }
+    void menu(int index) { form_->item(ctl::mnu_Form1, index).action()->trigger(); }
+    void clickPause() { QTest::mouseClick(form_->item(ctl::cmdPause).widget(), Qt::LeftButton); }
     void clickOption(const char *group, int level)
     {
         auto *button = qobject_cast<QAbstractButton *>(form_->item(group, level).widget());
@@ -178,16 +179,16 @@ private:
     }
     void startGame()
     {
-        form_->item("optN", 0).setValue(1);
+        form_->item(ctl::optN, 0).setValue(1);
         form_->cmdStart_Click();
         // Any way the button came, the dealing holds on the fake clock.
         QVERIFY(form_->dealer().inProgress());
     }
     double swatchX(int label) const
     {
-        return form_->item("lblOOF", label).left() + (label == 0 ? 50 : 0) + 1.5;
+        return form_->item(ctl::lblOOF, label).left() + (label == 0 ? 50 : 0) + 1.5;
     }
-    double swatchY(int label) const { return form_->item("lblOOF", label).top() - 0.5 + 1.5; }
+    double swatchY(int label) const { return form_->item(ctl::lblOOF, label).top() - 0.5 + 1.5; }
     // All of a square of half-side d around (x, y) is white.
     bool isWhiteAround(double x, double y, double d) const
     {

@@ -1,8 +1,10 @@
 // The game form at start-up: its controls, caption, idle screen, the count
 // choice and the wait-time scroll bar.
 #include "fakes.h"
+#include "platform/control_names.h"
 #include "fixture.h"
 #include "forms/form1.h"
+#include "forms/form1_design.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
 #include "numeric/work_values.h"
@@ -32,6 +34,45 @@ private slots:
     }
     void cleanup() { fx_.finish(); }
 
+    // Each control stands as its design says once the form is made.
+    void controlsAsDesigned()
+    {
+        Form1 fresh;
+        fresh.setFixedScale(1.0);
+        const Form1Design &design = form1Design();
+        for (const auto *list : {&design.beforeStandard, &design.afterStandard}) {
+            for (const ControlDesign &d : *list) {
+                const QString what = *d.name + QLatin1Char('(') + QString::number(d.index) + QLatin1Char(')');
+                Control &c = fresh.item(*d.name, d.index);
+                QVERIFY2(c.exists(), qPrintable(what));
+                QCOMPARE(c.kind(), d.kind);
+                if (d.frame)
+                    QCOMPARE(c.container(), &fresh.item(*d.frame));
+                if (d.left)
+                    QVERIFY2(qAbs(c.left() - *d.left) < 1e-9 && qAbs(c.top() - *d.top) < 1e-9, qPrintable(what));
+                if (d.width)
+                    QVERIFY2(qAbs(c.width() - *d.width) < 1e-9 && qAbs(c.height() - *d.height) < 1e-9,
+                             qPrintable(what));
+                if (d.points)
+                    QCOMPARE(c.fontSize(), *d.points);
+                QCOMPARE(c.fontBold(), d.bold);
+                if (d.foreColor)
+                    QCOMPARE(c.foreColor(), *d.foreColor);
+                if (d.backColor)
+                    QCOMPARE(c.backColor(), *d.backColor);
+                if (d.captionText)
+                    QCOMPARE(c.caption(), *d.captionText);
+                QCOMPARE(c.visible(), d.visible);
+                if (d.value)
+                    QCOMPARE(c.value(), *d.value);
+                if (d.interval)
+                    QCOMPARE(c.interval(), *d.interval);
+            }
+        }
+        PubObj = form_;
+    }
+
+    // What loading changes: the grid, the standard controls, the prompt.
     void controlsAtLoad_data()
     {
         QTest::addColumn<QString>("name");
@@ -40,29 +81,9 @@ private slots:
         QTest::addColumn<double>("top");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("Frame1") << "Frame1" << -1 << 9.5 << 8.5 << "個数" << true;
-        QTest::newRow("optN(0)") << "optN" << 0 << 1.1 << 6.4 << " 10" << true;
-        QTest::newRow("optN(5)") << "optN" << 5 << 1.1 << 32.8 << "200" << true;
-        QTest::newRow("cmdChange") << "cmdChange" << -1 << 129.1 << 6.4 << "変更" << false;
-        QTest::newRow("cmdStart") << "cmdStart" << -1 << 129.1 << 15.9 << "ゲーム 開始" << false;
-        QTest::newRow("cmdPause") << "cmdPause" << -1 << 129.1 << 26.5 << "中止" << false;
-        QTest::newRow("cmdEnd") << "cmdEnd" << -1 << 129.1 << 36.0 << "終了" << false;
-        QTest::newRow("vscT_Wait") << "vscT_Wait" << -1 << 207.4 << 5.3 << "" << true;
-        QTest::newRow("lblT_Wait(0)") << "lblT_Wait" << 0 << 214.8 << 23.3 << "数値" << true;
-        QTest::newRow("lblT_Wait(1)") << "lblT_Wait" << 1 << 209.6 << 39.2 << "0" << true;
-        QTest::newRow("lblT_Wait(2)") << "lblT_Wait" << 2 << 209.6 << 1.1 << "10" << true;
-        QTest::newRow("lblT_Wait(3)") << "lblT_Wait" << 3 << 214.8 << 16.9 << "(秒)" << true;
-        QTest::newRow("lblT_Wait(4)") << "lblT_Wait" << 4 << 214.8 << 12.7 << "時間" << true;
-        QTest::newRow("lblT_Wait(5)") << "lblT_Wait" << 5 << 214.8 << 8.5 << "変化" << true;
-        QTest::newRow("lblOK") << "lblOK" << -1 << 29.6 << 9.5 << "" << false;
-        QTest::newRow("lblNG") << "lblNG" << -1 << 28.6 << 19.1 << "" << false;
-        QTest::newRow("lblTime") << "lblTime" << -1 << 29.6 << 27.5 << "" << false;
-        QTest::newRow("lblA(0)") << "lblA" << 0 << 0.0 << 0.0 << "" << false;
+        QTest::newRow("lblOK emptied") << "lblOK" << -1 << 29.6 << 9.5 << "" << false;
+        QTest::newRow("lblTime emptied") << "lblTime" << -1 << 29.6 << 27.5 << "" << false;
         QTest::newRow("fraCoR") << "fraCoR" << -1 << 206.4 << 140.0 << "R" << false;
-        QTest::newRow("fraCoG") << "fraCoG" << -1 << 217.0 << 140.0 << "G" << false;
-        QTest::newRow("fraCoB") << "fraCoB" << -1 << 226.5 << 140.0 << "B" << false;
-        QTest::newRow("optR(9)") << "optR" << 9 << 1.1 << 4.2 << "9" << true;
-        QTest::newRow("optR(0)") << "optR" << 0 << 1.1 << 42.3 << "0" << true;
         QTest::newRow("lblOOF(0)") << "lblOOF" << 0 << 206.0 << 10.0 << "" << true;
         QTest::newRow("lblOOF(1)") << "lblOOF" << 1 << 206.0 << 16.233 << "" << true;
         QTest::newRow("lblOOF(31)") << "lblOOF" << 31 << 216.0 << 16.233 << "" << true;
@@ -74,14 +95,6 @@ private slots:
         QTest::newRow("lblSousa(0)") << "lblSousa" << 0 << 5.0 << 1.0 << "" << false;
         QTest::newRow("lblSousa(9)") << "lblSousa" << 9 << 15.0 << 176.0 << "計算ﾐｽ,使い勝手の悪い点 がありましたら ﾒﾆｭ-ﾊﾞ-のRead_Meをｸﾘｯｸして 最下段記述の宛名に連絡下さい" << false;
         QTest::newRow("lblRem(1)") << "lblRem" << 1 << 30.0 << 20.0 << "個数 の ○ どれか を ｸﾘｯｸ して下さい。" << true;
-        QTest::newRow("lblUse hidden") << "lblUse" << -1 << 149.0 << 110.0 << "採用" << false;
-        QTest::newRow("optCut(50) hidden") << "optCut" << 50 << 165.0 + 12 << 114 + 3.1 * 9 << "" << false;
-        QTest::newRow("lblM(80) hidden") << "lblM" << 80 << 0.0 << 0.0 << "" << false;
-        QTest::newRow("vsc1 hidden") << "vsc1" << -1 << 0.0 << 0.0 << "" << false;
-        QTest::newRow("menu 0") << "mnu_Form1" << 0 << 0.0 << 0.0 << "(ﾒﾆｭ- ﾊﾞｰ)" << true;
-        QTest::newRow("menu 1") << "mnu_Form1" << 1 << 0.0 << 0.0 << "　     Read Me" << true;
-        QTest::newRow("menu 2") << "mnu_Form1" << 2 << 0.0 << 0.0 << "       印刷" << true;
-        QTest::newRow("menu 3") << "mnu_Form1" << 3 << 0.0 << 0.0 << "       終了" << true;
     }
     void controlsAtLoad()
     {
@@ -107,22 +120,22 @@ private slots:
         QCOMPARE(nCALC, std::int16_t(0));
         // None of the counts is chosen, so no game can start yet.
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(form_->item("optN", i).value(), 0);
-        QVERIFY(!form_->item("cmdStart").visible());
+            QCOMPARE(form_->item(ctl::optN, i).value(), 0);
+        QVERIFY(!form_->item(ctl::cmdStart).visible());
         // Picker levels selected at load: R 0, G 9, B 9.
-        QCOMPARE(form_->item("optR", 0).value(), 1);
-        QCOMPARE(form_->item("optG", 9).value(), 1);
-        QCOMPARE(form_->item("optB", 9).value(), 1);
-        QCOMPARE(form_->item("vscT_Wait").value(), 20);
+        QCOMPARE(form_->item(ctl::optR, 0).value(), 1);
+        QCOMPARE(form_->item(ctl::optG, 9).value(), 1);
+        QCOMPARE(form_->item(ctl::optB, 9).value(), 1);
+        QCOMPARE(form_->item(ctl::vscT_Wait).value(), 20);
         // The idle prompt: bold blue 12 pt.
-        Control &prompt = form_->item("lblRem", 1);
+        Control &prompt = form_->item(ctl::lblRem, 1);
         QVERIFY(prompt.fontBold());
         QCOMPARE(prompt.fontSize(), 12.0);
         QCOMPARE(prompt.foreColor(), 0xFF0000u);
-        QCOMPARE(form_->item("lblOOF", 0).foreColor(), 0xFF0000u);
-        QCOMPARE(form_->item("cmdPause").backColor(), 0xC0FFC0u);
+        QCOMPARE(form_->item(ctl::lblOOF, 0).foreColor(), 0xFF0000u);
+        QCOMPARE(form_->item(ctl::cmdPause).backColor(), 0xC0FFC0u);
         QVERIFY(form_->surface().ops().empty());
-        QCOMPARE(form_->item("Timer1").interval(), 100);
+        QCOMPARE(form_->item(ctl::Timer1).interval(), 100);
     }
 
     void captionFromFileDate()
@@ -157,11 +170,11 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, count);
-        QWidget *option = form_->item("optN", index).widget();
+        QWidget *option = form_->item(ctl::optN, index).widget();
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
         QCOMPARE(int(form_->N_Game), count);
-        QVERIFY(form_->item("cmdStart").visible());
-        QCOMPARE(form_->item("lblRem", 1).caption(), QString());
+        QVERIFY(form_->item(ctl::cmdStart).visible());
+        QCOMPARE(form_->item(ctl::lblRem, 1).caption(), QString());
     }
 
     void waitScrollBar_data()
@@ -179,24 +192,24 @@ private slots:
         QFETCH(int, value);
         QFETCH(float, wait);
         QFETCH(QString, label);
-        auto *bar = qobject_cast<QScrollBar *>(form_->item("vscT_Wait").widget());
+        auto *bar = qobject_cast<QScrollBar *>(form_->item(ctl::vscT_Wait).widget());
         QVERIFY(bar);
         bar->setValue(value == 20 ? 21 : 20); // make sure the value changes
         bar->setValue(value);
         QCOMPARE(T_Wait, wait);
-        QCOMPARE(form_->item("lblT_Wait", 0).caption(), label);
+        QCOMPARE(form_->item(ctl::lblT_Wait, 0).caption(), label);
     }
 
     void scrollBarRunsFromTenAtTopToZeroAtBottom()
     {
-        auto *bar = qobject_cast<QScrollBar *>(form_->item("vscT_Wait").widget());
+        auto *bar = qobject_cast<QScrollBar *>(form_->item(ctl::vscT_Wait).widget());
         bar->setValue(0);
         // A press on the lower arrow moves towards the bottom end: stays 0.
         QTest::keyClick(bar, Qt::Key_Down);
         QCOMPARE(bar->value(), 0);
         QTest::keyClick(bar, Qt::Key_Up);
         QCOMPARE(bar->value(), 1);
-        QCOMPARE(form_->item("lblT_Wait", 0).caption(), QStringLiteral(" .1"));
+        QCOMPARE(form_->item(ctl::lblT_Wait, 0).caption(), QStringLiteral(" .1"));
     }
 
     void endButtonEndsTheProgram()
@@ -207,7 +220,7 @@ private slots:
 
     void japaneseTextHasRealGlyphs()
     {
-        const QFont font = form_->item("lblRem", 1).widget()->font();
+        const QFont font = form_->item(ctl::lblRem, 1).widget()->font();
         const QRawFont raw = QRawFont::fromFont(font);
         QVERIFY(raw.isValid());
         for (char32_t c : {U'個', U'数', U'ｸ', U'○'})

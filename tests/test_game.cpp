@@ -1,6 +1,7 @@
 // The game: board, deals, judging clicks, the end of a game, and the deal
 // schedule (superseding turns, the pause, zero waits, long play).
 #include "fakes.h"
+#include "platform/control_names.h"
 #include "fixture.h"
 #include "draw/line_color.h"
 #include "forms/form1.h"
@@ -46,7 +47,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         start(10, 20);
-        Control &a = form_->item("lblA", area);
+        Control &a = form_->item(ctl::lblA, area);
         const double side = 2 * (8 / std::sqrt(2.0) - 0.5);
         QVERIFY(qAbs(a.width() - side) < 1e-4);
         QVERIFY(qAbs(a.height() - side) < 1e-4);
@@ -74,9 +75,9 @@ private slots:
         QCOMPARE(rings, 21);
         // The reference stands above the frame.
         QVERIFY(Pos_Y[0] < 50);
-        QCOMPARE(form_->item("lblT_Wait", 0).caption(), QStringLiteral(" 2"));
-        QVERIFY(form_->item("cmdPause").visible());
-        QVERIFY(!form_->item("cmdStart").visible());
+        QCOMPARE(form_->item(ctl::lblT_Wait, 0).caption(), QStringLiteral(" 2"));
+        QVERIFY(form_->item(ctl::cmdPause).visible());
+        QVERIFY(!form_->item(ctl::cmdStart).visible());
     }
 
     void everyDealIsAPermutationAndExactlyOneTargetMatches()
@@ -97,17 +98,17 @@ private slots:
         const int reference = form_->Target_Idx[0];
         clickArea(wrongArea());
         QCOMPARE(int(form_->NG_Count), 1);
-        QCOMPARE(form_->item("lblNG").caption(), QStringLiteral("NG =  1"));
-        QVERIFY(form_->item("lblNG").visible());
-        QVERIFY(!form_->item("lblOK").visible());
+        QCOMPARE(form_->item(ctl::lblNG).caption(), QStringLiteral("NG =  1"));
+        QVERIFY(form_->item(ctl::lblNG).visible());
+        QVERIFY(!form_->item(ctl::lblOK).visible());
         QCOMPARE(int(form_->Target_Idx[0]), reference); // NG leaves the turn alone
         clickArea(matchingArea());
         QCOMPARE(int(form_->OK_Count), 1);
-        QCOMPARE(form_->item("lblOK").caption(), QStringLiteral("OK =  1"));
+        QCOMPARE(form_->item(ctl::lblOK).caption(), QStringLiteral("OK =  1"));
         clickArea(0); // the reference compared with itself
         QCOMPARE(int(form_->OK_Count), 2);
         QCOMPARE(int(nCALC), 3);
-        QVERIFY(form_->item("lblTime").visible());
+        QVERIFY(form_->item(ctl::lblTime).visible());
     }
 
     void blackPlainAndBlackDiscDifferOnlyByTheDisc()
@@ -143,7 +144,7 @@ private slots:
         for (int d = 1; d < deals; ++d)
             nextDeal(scroll / 10.0);
         QCOMPARE(int(Deal_Count), deals);
-        QCOMPARE(form_->item("lblTime").caption(), label);
+        QCOMPARE(form_->item(ctl::lblTime).caption(), label);
     }
 
     void turnEndsAfterTheWaitThatFollowsItsLastDeal()
@@ -152,7 +153,7 @@ private slots:
         for (int d = 1; d < 101; ++d)
             nextDeal(2.0);
         QVERIFY(form_->dealer().inProgress());
-        QVERIFY(form_->item("cmdPause").visible());
+        QVERIFY(form_->item(ctl::cmdPause).visible());
         services_.clock->advance(1.9);
         form_->dealer().poll();
         QVERIFY(form_->dealer().inProgress());
@@ -162,9 +163,9 @@ private slots:
         QCOMPARE(int(Deal_Count), 101);
         QCOMPARE(form_->Elapsed, 202.0f);
         // The closing step of the start: the "End" guide, no pause button.
-        QVERIFY(!form_->item("cmdPause").visible());
-        QVERIFY(form_->item("lblSousa", 0).visible());
-        QCOMPARE(form_->item("lblSousa", 1).caption(),
+        QVERIFY(!form_->item(ctl::cmdPause).visible());
+        QVERIFY(form_->item(ctl::lblSousa, 0).visible());
+        QCOMPARE(form_->item(ctl::lblSousa, 1).caption(),
                  QStringLiteral("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"));
         // An OK click while resting deals again, without "中止".
         const double before = form_->Elapsed;
@@ -172,14 +173,14 @@ private slots:
         QVERIFY(form_->dealer().inProgress());
         QCOMPARE(int(Deal_Count), 1);
         QCOMPARE(form_->Elapsed, float(before + 2));
-        QVERIFY(!form_->item("cmdPause").visible());
-        QVERIFY(form_->item("lblSousa", 1).visible());
+        QVERIFY(!form_->item(ctl::cmdPause).visible());
+        QVERIFY(form_->item(ctl::lblSousa, 1).visible());
     }
 
     void aWaitUsesTheIntervalItBeganWith()
     {
         start(200, 20);
-        form_->item("vscT_Wait").setValue(50); // 5 s from the next wait on
+        form_->item(ctl::vscT_Wait).setValue(50); // 5 s from the next wait on
         services_.clock->advance(2.0);
         form_->dealer().poll();
         QCOMPARE(int(Deal_Count), 2);
@@ -215,7 +216,7 @@ private slots:
     {
         start(200, 20);
         clickButton("cmdPause");
-        QCOMPARE(form_->item("cmdPause").caption(), QStringLiteral("中止解除"));
+        QCOMPARE(form_->item(ctl::cmdPause).caption(), QStringLiteral("中止解除"));
         services_.clock->advance(10);
         form_->dealer().poll();
         QCOMPARE(int(Deal_Count), 1);
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(int(Deal_Count), 1);
         // The pause goes off after the wait's time: the deal comes at once.
         clickButton("cmdPause");
-        QCOMPARE(form_->item("cmdPause").caption(), QStringLiteral("中止"));
+        QCOMPARE(form_->item(ctl::cmdPause).caption(), QStringLiteral("中止"));
         QCOMPARE(int(Deal_Count), 2);
         // And the next one after a full wait.
         services_.clock->advance(1.5);
@@ -261,8 +262,8 @@ private slots:
         QCOMPARE(int(Deal_Count), 101);
         QVERIFY(!form_->dealer().inProgress());
         QCOMPARE(form_->Elapsed, 0.0f);
-        QVERIFY(!form_->item("cmdPause").visible());
-        QVERIFY(form_->item("lblSousa", 1).visible());
+        QVERIFY(!form_->item(ctl::cmdPause).visible());
+        QVERIFY(form_->item(ctl::lblSousa, 1).visible());
         QCoreApplication::processEvents();
         QVERIFY(eventHandled);
     }
@@ -277,8 +278,8 @@ private slots:
         }
         QCOMPARE(int(form_->OK_Count), 6);
         QCOMPARE(int(form_->NG_Count), 4);
-        QCOMPARE(form_->item("lblOK").caption(), QStringLiteral("OK =  6"));
-        QCOMPARE(form_->item("lblNG").caption(), QStringLiteral("NG =  4"));
+        QCOMPARE(form_->item(ctl::lblOK).caption(), QStringLiteral("OK =  6"));
+        QCOMPARE(form_->item(ctl::lblNG).caption(), QStringLiteral("NG =  4"));
         QVERIFY(!endTextShown());
 
         const long long drawnBefore = form_->surface().drawnCount();
@@ -291,9 +292,9 @@ private slots:
         QVERIFY(qAbs(text.y1 - (5 + 1.5 * 3.5 - 3.5)) < 1e-4); // baseline 10.25
         QCOMPARE(text.color, QColor(255, 0, 0));
         QVERIFY(text.bold);
-        QCOMPARE(form_->item("cmdStart").caption(), QStringLiteral("もう一度"));
-        QVERIFY(form_->item("cmdStart").visible());
-        QVERIFY(!form_->item("cmdPause").visible());
+        QCOMPARE(form_->item(ctl::cmdStart).caption(), QStringLiteral("もう一度"));
+        QVERIFY(form_->item(ctl::cmdStart).visible());
+        QVERIFY(!form_->item(ctl::cmdPause).visible());
         // The board keeps its last deal: no further deal comes.
         const int deals = Deal_Count;
         const long long drawnAtEnd = form_->surface().drawnCount();
@@ -310,8 +311,8 @@ private slots:
         QCOMPARE(int(nCALC), 0);
         QCOMPARE(int(form_->OK_Count), 0);
         QCOMPARE(int(form_->NG_Count), 0);
-        QCOMPARE(form_->item("lblOK").caption(), QString());
-        QVERIFY(form_->item("lblOK").visible()); // stays shown, empty
+        QCOMPARE(form_->item(ctl::lblOK).caption(), QString());
+        QVERIFY(form_->item(ctl::lblOK).visible()); // stays shown, empty
         for (int i = 0; i < 10; ++i)
             clickArea(wrongArea());
         QCOMPARE(int(form_->NG_Count), 10);
@@ -327,7 +328,7 @@ private slots:
         for (int i = 0; i < 11; ++i)
             clickArea(wrongArea());
         QCOMPARE(int(form_->NG_Count), 10);
-        form_->item("optN", 1).setValue(1); // 20
+        form_->item(ctl::optN, 1).setValue(1); // 20
         QCOMPARE(int(form_->N_Game), 20);
         clickArea(wrongArea());
         QCOMPARE(int(form_->NG_Count), 11);
@@ -380,16 +381,16 @@ private:
     {
         const int index = count == 10 ? 0 : count == 20 ? 1 : count == 50 ? 2 : count == 100 ? 3
                         : count == 150 ? 4 : 5;
-        form_->item("optN", index).setValue(1);
+        form_->item(ctl::optN, index).setValue(1);
         QCOMPARE(int(form_->N_Game), count);
-        form_->item("vscT_Wait").setValue(scroll);
+        form_->item(ctl::vscT_Wait).setValue(scroll);
         clickButton("cmdStart");
     }
     void clickButton(const char *name)
     {
         QTest::mouseClick(form_->item(name).widget(), Qt::LeftButton);
     }
-    void clickArea(int i) { QTest::mouseClick(form_->item("lblA", i).widget(), Qt::LeftButton); }
+    void clickArea(int i) { QTest::mouseClick(form_->item(ctl::lblA, i).widget(), Qt::LeftButton); }
     void nextDeal(double wait)
     {
         services_.clock->advance(wait);

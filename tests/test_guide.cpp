@@ -1,6 +1,7 @@
 // Operation-guide labels: the hide routines and their stop at a missing
 // label, the game timer's tick, and the input guide's keywords.
 #include "fakes.h"
+#include "platform/control_names.h"
 #include "fixture.h"
 #include "forms/form1.h"
 #include "forms/sousa.h"
@@ -24,7 +25,7 @@ void addGuideLabels(Form &form, const QList<int> &missing = {})
     for (int i = 0; i <= 9; ++i) {
         if (missing.contains(i))
             continue;
-        Control &label = form.add(ControlKind::Label, QStringLiteral("lblSousa"), i);
+        Control &label = form.add(ControlKind::Label, ctl::lblSousa, i);
         label.setCaption(QStringLiteral("c%1").arg(i));
         label.setVisible(true);
     }
@@ -34,7 +35,7 @@ QList<int> shownLabels(const Form &form)
 {
     QList<int> shown;
     for (int i = 0; i <= 9; ++i) {
-        if (form.has(QStringLiteral("lblSousa"), i) && form.item(QStringLiteral("lblSousa"), i).visible())
+        if (form.has(ctl::lblSousa, i) && form.item(ctl::lblSousa, i).visible())
             shown.append(i);
     }
     return shown;
@@ -84,9 +85,9 @@ private slots:
     {
         Form1 game;
         for (int i = 0; i <= 9; ++i)
-            game.item(QStringLiteral("lblSousa"), i).setVisible(true);
+            game.item(ctl::lblSousa, i).setVisible(true);
         addGuideLabels(*form_);
-        emit game.item(QStringLiteral("Timer1")).timerFired();
+        emit game.item(ctl::Timer1).timerFired();
         QCOMPARE(shownLabels(*form_), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
         QCOMPARE(shownLabels(game), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     }
@@ -113,20 +114,20 @@ private slots:
         QFETCH(QString, line);
         addGuideLabels(*form_);
         for (int i = 0; i <= 9; ++i)
-            form_->item(QStringLiteral("lblSousa"), i).setVisible(i >= 7);
-        form_->add(ControlKind::TextBox, QStringLiteral("txtEsc"));
-        Control &box = form_->add(ControlKind::Frame, QStringLiteral("fraRef"));
+            form_->item(ctl::lblSousa, i).setVisible(i >= 7);
+        form_->add(ControlKind::TextBox, ctl::txtEsc);
+        Control &box = form_->add(ControlKind::Frame, ctl::fraRef);
         box.setVisible(false);
         Ref_Line[4] = QStringLiteral("old");
 
         Sousa(keyword);
         QVERIFY(services_.messages->shown.isEmpty());
         QCOMPARE(shownLabels(*form_), (QList<int>{0, 1, 7, 8, 9}));
-        QCOMPARE(form_->item(QStringLiteral("lblSousa"), 0).caption(), QStringLiteral("c0"));
-        QCOMPARE(form_->item(QStringLiteral("lblSousa"), 1).caption(), line);
+        QCOMPARE(form_->item(ctl::lblSousa, 0).caption(), QStringLiteral("c0"));
+        QCOMPARE(form_->item(ctl::lblSousa, 1).caption(), line);
         for (int j = 2; j <= 6; ++j)
-            QCOMPARE(form_->item(QStringLiteral("lblSousa"), j).caption(), QString());
-        QCOMPARE(form_->item(QStringLiteral("lblSousa"), 8).caption(), QStringLiteral("c8"));
+            QCOMPARE(form_->item(ctl::lblSousa, j).caption(), QString());
+        QCOMPARE(form_->item(ctl::lblSousa, 8).caption(), QStringLiteral("c8"));
         QCOMPARE(Ref_Line[4], QString());
         QVERIFY(!box.visible());
     }
@@ -142,7 +143,7 @@ private slots:
     {
         QFETCH(QString, keyword);
         addGuideLabels(*form_);
-        form_->item(QStringLiteral("lblSousa"), 2).setVisible(false);
+        form_->item(ctl::lblSousa, 2).setVisible(false);
         Sousa(keyword);
         QCOMPARE(services_.messages->shown.size(), 1);
         const MessageRecord &m = services_.messages->shown.first();
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Private Sub Sousa"));
         QCOMPARE(shownLabels(*form_), (QList<int>{0, 1, 3, 4, 5, 6, 7, 8, 9}));
         for (int i = 0; i <= 9; ++i)
-            QCOMPARE(form_->item(QStringLiteral("lblSousa"), i).caption(), QStringLiteral("c%1").arg(i));
+            QCOMPARE(form_->item(ctl::lblSousa, i).caption(), QStringLiteral("c%1").arg(i));
     }
 
     // An adopt button of the game form's choice grid marks its row red and
@@ -161,11 +162,10 @@ private slots:
     {
         Form1 game;
         PubObj = &game;
-        Row_Color.fill(0);
-        emit game.item(QStringLiteral("optUse"), 7).clicked(7);
+        emit game.item(ctl::optUse, 7).clicked(7);
         QCOMPARE(Row_Color[7], std::int16_t(1));
         QCOMPARE(std::count(Row_Color.begin(), Row_Color.end(), 1), 1);
-        QCOMPARE(game.item(QStringLiteral("lblSousa"), 1).caption(), QStringLiteral("文字訂正"));
+        QCOMPARE(game.item(ctl::lblSousa, 1).caption(), QStringLiteral("文字訂正"));
         QCOMPARE(shownLabels(game), (QList<int>{0, 1}));
         PubObj = form_;
     }

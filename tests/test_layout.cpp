@@ -1,5 +1,6 @@
 // The standard layout, the result and remark labels and the reference box.
 #include "fakes.h"
+#include "platform/control_names.h"
 #include "fixture.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
@@ -19,16 +20,16 @@ std::unique_ptr<Form> standardForm(bool withPause)
 {
     auto form = std::make_unique<Form>(QStringLiteral("Std"));
     form->setFixedScale(1.0);
-    form->add(ControlKind::TextBox, QStringLiteral("txtEsc"));
-    form->add(ControlKind::Line, QStringLiteral("Line0"));
-    form->add(ControlKind::Line, QStringLiteral("Line1"));
-    form->add(ControlKind::Label, QStringLiteral("lblAN"));
+    form->add(ControlKind::TextBox, ctl::txtEsc);
+    form->add(ControlKind::Line, ctl::Line0);
+    form->add(ControlKind::Line, ctl::Line1);
+    form->add(ControlKind::Label, ctl::lblAN);
     for (int i = 0; i <= 9; ++i)
-        form->add(ControlKind::Label, QStringLiteral("lblSousa"), i);
+        form->add(ControlKind::Label, ctl::lblSousa, i);
     if (withPause)
-        form->add(ControlKind::Button, QStringLiteral("cmdPause"));
+        form->add(ControlKind::Button, ctl::cmdPause);
     for (int i = 0; i <= 120; ++i)
-        form->add(ControlKind::Label, QStringLiteral("lblOOF"), i);
+        form->add(ControlKind::Label, ctl::lblOOF, i);
     for (int i = 0; i <= 10; ++i) {
         for (const char *name : {"lblRes", "lblRem"}) {
             Control &label = form->add(ControlKind::Label, QString::fromLatin1(name), i);
@@ -36,9 +37,9 @@ std::unique_ptr<Form> standardForm(bool withPause)
             label.setVisible(false);
         }
     }
-    Control &frame = form->add(ControlKind::Frame, QStringLiteral("fraRef"));
+    Control &frame = form->add(ControlKind::Frame, ctl::fraRef);
     frame.setVisible(false);
-    form->add(ControlKind::Label, QStringLiteral("lblRef"), -1, &frame).setAutoSize(true);
+    form->add(ControlKind::Label, ctl::lblRef, -1, &frame).setAutoSize(true);
     return form;
 }
 
@@ -66,24 +67,24 @@ private slots:
         QFETCH(bool, withPause);
         auto form = standardForm(withPause);
         PubObj = form.get();
-        form->item("lblSousa", 7).setVisible(true);
+        form->item(ctl::lblSousa, 7).setVisible(true);
         Std_Layout();
 
-        Control &line1 = form->item("Line1");
+        Control &line1 = form->item(ctl::Line1);
         QCOMPARE(line1.x1(), 204.259);
         QCOMPARE(line1.y1(), 0.0);
         QCOMPARE(line1.x2(), 204.259);
         QCOMPARE(line1.y2(), 190.0);
         QCOMPARE(line1.borderColor(), 0xFFFF80u);
-        QCOMPARE(form->item("Line0").x2(), 204.259);
-        QCOMPARE(form->item("Line0").borderColor(), 0xFF0000u);
+        QCOMPARE(form->item(ctl::Line0).x2(), 204.259);
+        QCOMPARE(form->item(ctl::Line0).borderColor(), 0xFF0000u);
         // txtEsc stands at the top end of the right-hand rule.
-        QCOMPARE(form->item("txtEsc").left(), line1.x1());
-        QCOMPARE(form->item("txtEsc").top(), 1.0);
-        QCOMPARE(form->item("lblAN").left(), 1.0);
-        QCOMPARE(form->item("lblAN").top(), 1.5);
+        QCOMPARE(form->item(ctl::txtEsc).left(), line1.x1());
+        QCOMPARE(form->item(ctl::txtEsc).top(), 1.0);
+        QCOMPARE(form->item(ctl::lblAN).left(), 1.0);
+        QCOMPARE(form->item(ctl::lblAN).top(), 1.5);
         if (withPause)
-            QCOMPARE(form->item("cmdPause").width(), 21.4);
+            QCOMPARE(form->item(ctl::cmdPause).width(), 21.4);
 
         struct Place { int i; double left, top, size; std::uint32_t color; };
         const Place places[] = {
@@ -93,39 +94,39 @@ private slots:
             {9, 15, 176, 8, 0x008000},
         };
         for (const Place &p : places) {
-            Control &label = form->item("lblSousa", p.i);
+            Control &label = form->item(ctl::lblSousa, p.i);
             QCOMPARE(label.left(), p.left);
             QCOMPARE(label.top(), p.top);
             QCOMPARE(label.fontSize(), p.size);
             QCOMPARE(label.foreColor(), p.color);
             QVERIFY(!label.visible());
         }
-        QVERIFY(form->item("lblSousa", 0).fontBold());
-        QVERIFY(form->item("lblSousa", 0).fontUnderline());
-        QCOMPARE(form->item("lblSousa", 8).caption(),
+        QVERIFY(form->item(ctl::lblSousa, 0).fontBold());
+        QVERIFY(form->item(ctl::lblSousa, 0).fontUnderline());
+        QCOMPARE(form->item(ctl::lblSousa, 8).caption(),
                  QStringLiteral("ﾒﾆｭ-ﾊﾞ- の Sample を ｸﾘｯｸすると Sample用の数値が 入力されます"));
 
         // The text grid of the standard layout: four columns from 44.45 down.
-        QCOMPARE(form->item("lblOOF", 0).top(), 44.45);
-        QCOMPARE(form->item("lblOOF", 45).left(), 221.0);
-        QCOMPARE(form->item("lblOOF", 61).left(), 226.0);
-        QCOMPARE(form->item("lblOOF", 120).left(), 236.0);
-        QVERIFY(qAbs(form->item("lblOOF", 61).top() - (44.45 + 4.233)) < 1e-9);
-        QVERIFY(qAbs(form->item("lblOOF", 120).top() - (44.45 + 4.233 * 30)) < 1e-9);
-        QVERIFY(form->item("lblOOF", 10).visible());
+        QCOMPARE(form->item(ctl::lblOOF, 0).top(), 44.45);
+        QCOMPARE(form->item(ctl::lblOOF, 45).left(), 221.0);
+        QCOMPARE(form->item(ctl::lblOOF, 61).left(), 226.0);
+        QCOMPARE(form->item(ctl::lblOOF, 120).left(), 236.0);
+        QVERIFY(qAbs(form->item(ctl::lblOOF, 61).top() - (44.45 + 4.233)) < 1e-9);
+        QVERIFY(qAbs(form->item(ctl::lblOOF, 120).top() - (44.45 + 4.233 * 30)) < 1e-9);
+        QVERIFY(form->item(ctl::lblOOF, 10).visible());
     }
 
     void stdLayoutTakesInputDefaults()
     {
         auto form = standardForm(true);
-        form->add(ControlKind::TextBox, QStringLiteral("txtInp"), 1).setText(QStringLiteral(" 12.5"));
-        form->add(ControlKind::TextBox, QStringLiteral("txtInp"), 2).setText(QStringLiteral("abc"));
+        form->add(ControlKind::TextBox, ctl::txtInp, 1).setText(QStringLiteral(" 12.5"));
+        form->add(ControlKind::TextBox, ctl::txtInp, 2).setText(QStringLiteral("abc"));
         PubObj = form.get();
         N_Inp = 3; // field 3 is missing: that statement is skipped
         Std_Layout();
         QCOMPARE(Inp_Default[1], 12.5f);
         QCOMPARE(Inp_Default[2], 0.0f);
-        QCOMPARE(form->item("txtInp", 1).text(), QString());
+        QCOMPARE(form->item(ctl::txtInp, 1).text(), QString());
         QCOMPARE(int(Inp_State[1]), -1);
         N_Inp = 0;
     }
@@ -180,8 +181,8 @@ private slots:
         PubObj = form.get();
         Set_Res(2, 0, 0, -1, -11, QStringLiteral("a"));
         Set_Res(2, 0, 0, 1, 11, QStringLiteral("b"));
-        QVERIFY(form->item("lblRes", 2).fontBold());
-        QVERIFY(form->item("lblRes", 2).fontUnderline());
+        QVERIFY(form->item(ctl::lblRes, 2).fontBold());
+        QVERIFY(form->item(ctl::lblRes, 2).fontUnderline());
     }
 
     void indexOutsideRangeEndsTheProgram_data()
@@ -218,11 +219,11 @@ private slots:
         Ref_Line[1] = QStringLiteral("one");
         Ref_Line[3] = QStringLiteral("three");
         Show_Ref();
-        Control &frame = form->item("fraRef");
+        Control &frame = form->item(ctl::fraRef);
         QVERIFY(frame.visible());
         QCOMPARE(frame.height(), 23.0);
-        QCOMPARE(form->item("lblRef").caption(), QStringLiteral("one\r\r\r\rthree"));
-        const double labelTwips = form->item("lblRef").width() * 1440.0 / 25.4;
+        QCOMPARE(form->item(ctl::lblRef).caption(), QStringLiteral("one\r\r\r\rthree"));
+        const double labelTwips = form->item(ctl::lblRef).width() * 1440.0 / 25.4;
         QVERIFY(qAbs(frame.width() - (labelTwips / 56.0 + 4.0)) < 1e-9);
         QVERIFY(frame.width() > 4.0);
     }
@@ -231,10 +232,10 @@ private slots:
     {
         auto form = standardForm(true);
         PubObj = form.get();
-        form->item("fraRef").setHeight(9);
+        form->item(ctl::fraRef).setHeight(9);
         Show_Ref();
-        QVERIFY(!form->item("fraRef").visible());
-        QCOMPARE(form->item("fraRef").height(), 9.0);
+        QVERIFY(!form->item(ctl::fraRef).visible());
+        QCOMPARE(form->item(ctl::fraRef).height(), 9.0);
     }
 
 private:

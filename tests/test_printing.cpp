@@ -1,6 +1,7 @@
 // Printing a form: tidying it for paper, the stamp, the print or the AN
 // preview, and putting the rules back.
 #include "fakes.h"
+#include "platform/control_names.h"
 #include "fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"
@@ -102,7 +103,7 @@ private slots:
     void fileNameLineByForm()
     {
         File_Date = QStringLiteral("05/06/26");
-        form_->item("mnu_Form1", 1).action()->trigger();
+        form_->item(ctl::mnu_Form1, 1).action()->trigger();
         Printer_Print();
         const SurfaceOp *line = findText(*form_->readMe(), QStringLiteral("File Name : Kirofen の Read_Me"));
         QVERIFY(line);
@@ -131,11 +132,11 @@ private slots:
 
     void printedPageAndRulesBack()
     {
-        form_->item("lblAN").setVisible(true);
+        form_->item(ctl::lblAN).setVisible(true);
         for (int i = 0; i <= 9; ++i)
-            form_->item("lblSousa", i).setVisible(true);
-        form_->item("vscT_Wait").SetFocus();
-        QCOMPARE(form_->focusWidget(), form_->item("vscT_Wait").widget());
+            form_->item(ctl::lblSousa, i).setVisible(true);
+        form_->item(ctl::vscT_Wait).SetFocus();
+        QCOMPARE(form_->focusWidget(), form_->item(ctl::vscT_Wait).widget());
         Printer_Print();
         QCOMPARE(services_.printer->pages.size(), 1);
         QCOMPARE(services_.printer->jobs.at(0), QStringLiteral("Kirofen_Form1_20260102_100000"));
@@ -147,23 +148,23 @@ private slots:
         QVERIFY(areaHasInk(page, 1, 2.5, 10, 4));
         QVERIFY(areaHasInk(page, 13, 1, 30, 3));
 
-        QVERIFY(form_->item("Line0").visible());
-        QVERIFY(form_->item("Line1").visible());
-        QVERIFY(!form_->item("lblAN").visible());
+        QVERIFY(form_->item(ctl::Line0).visible());
+        QVERIFY(form_->item(ctl::Line1).visible());
+        QVERIFY(!form_->item(ctl::lblAN).visible());
         for (int i = 0; i <= 9; ++i)
-            QVERIFY(!form_->item("lblSousa", i).visible());
-        QCOMPARE(form_->focusWidget(), form_->item("txtEsc").widget());
+            QVERIFY(!form_->item(ctl::lblSousa, i).visible());
+        QCOMPARE(form_->focusWidget(), form_->item(ctl::txtEsc).widget());
         QVERIFY(rowHasColor(FormImage(*form_), 0, QColor(0, 0, 255)));
     }
 
     void menuPrintShowsButtonsAfterwards()
     {
-        QVERIFY(!form_->item("cmdPause").visible());
-        QVERIFY(!form_->item("cmdEnd").visible());
-        form_->item("mnu_Form1", 2).action()->trigger();
+        QVERIFY(!form_->item(ctl::cmdPause).visible());
+        QVERIFY(!form_->item(ctl::cmdEnd).visible());
+        form_->item(ctl::mnu_Form1, 2).action()->trigger();
         QCOMPARE(services_.printer->pages.size(), 1);
-        QVERIFY(form_->item("cmdPause").visible());
-        QVERIFY(form_->item("cmdEnd").visible());
+        QVERIFY(form_->item(ctl::cmdPause).visible());
+        QVERIFY(form_->item(ctl::cmdEnd).visible());
         // Neither button is on the paper.
         const QImage page = services_.printer->pages.at(0);
         for (const char *button : {"cmdPause", "cmdEnd"}) {
@@ -177,9 +178,9 @@ private slots:
 
     void menuPrintWhileReadMeIsCurrentPrintsForm1()
     {
-        form_->item("mnu_Form1", 1).action()->trigger();
+        form_->item(ctl::mnu_Form1, 1).action()->trigger();
         Form *readMe = form_->readMe();
-        form_->item("mnu_Form1", 2).action()->trigger();
+        form_->item(ctl::mnu_Form1, 2).action()->trigger();
         QCOMPARE(services_.printer->jobs.size(), 1);
         QVERIFY(services_.printer->jobs.at(0).contains(QStringLiteral("Form1")));
         QCOMPARE(PubObj, readMe);
@@ -190,14 +191,14 @@ private slots:
     void anModePreview()
     {
         AN_Mode = true;
-        form_->item("lblAN").setVisible(true);
+        form_->item(ctl::lblAN).setVisible(true);
         bool returned = false, heldAfterFourPointNine = false, dotHidden = false, stamped = false;
         QTimer::singleShot(0, this, [&] {
             services_.clock->advance(4.9);
             Wake_Waits();
             QTimer::singleShot(0, this, [&] {
                 heldAfterFourPointNine = !returned;
-                dotHidden = !form_->item("lblAN").visible() && !form_->item("Line0").visible();
+                dotHidden = !form_->item(ctl::lblAN).visible() && !form_->item(ctl::Line0).visible();
                 stamped = findText(*form_, QStringLiteral("File Name : Kirofen")) != nullptr;
                 services_.clock->advance(0.1);
                 Wake_Waits();
@@ -209,21 +210,21 @@ private slots:
         QVERIFY(dotHidden);
         QVERIFY(stamped);
         QVERIFY(services_.printer->pages.isEmpty());
-        QVERIFY(form_->item("lblAN").visible());
-        QVERIFY(form_->item("Line0").visible());
-        QVERIFY(form_->item("Line1").visible());
+        QVERIFY(form_->item(ctl::lblAN).visible());
+        QVERIFY(form_->item(ctl::Line0).visible());
+        QVERIFY(form_->item(ctl::Line1).visible());
     }
 
     void failingPrinterChangesNothingElse()
     {
         services_.printer->succeed = false;
-        form_->item("mnu_Form1", 2).action()->trigger();
+        form_->item(ctl::mnu_Form1, 2).action()->trigger();
         QVERIFY(services_.printer->pages.isEmpty());
         QVERIFY(services_.messages->shown.isEmpty());
-        QVERIFY(form_->item("Line0").visible());
-        QVERIFY(form_->item("Line1").visible());
-        QVERIFY(!form_->item("lblAN").visible());
-        QVERIFY(form_->item("cmdPause").visible());
+        QVERIFY(form_->item(ctl::Line0).visible());
+        QVERIFY(form_->item(ctl::Line1).visible());
+        QVERIFY(!form_->item(ctl::lblAN).visible());
+        QVERIFY(form_->item(ctl::cmdPause).visible());
         QVERIFY(findText(*form_, QStringLiteral("File Name : Kirofen")));
     }
 
@@ -250,7 +251,7 @@ private slots:
 
     void printWithoutAdd()
     {
-        Control &add = form_->add(ControlKind::Button, QStringLiteral("cmdAdd"));
+        Control &add = form_->add(ControlKind::Button, ctl::cmdAdd);
         add.setGeometry(60, 100, 20, 8);
         add.setBackColor(0x0000FF);
         add.setCaption(QStringLiteral("追加"));
@@ -268,7 +269,7 @@ private slots:
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a system printer is set up; the test would print on paper");
         installPrinter(nullptr); // the real one stands in again
-        form_->item("mnu_Form1", 2).action()->trigger();
+        form_->item(ctl::mnu_Form1, 2).action()->trigger();
         const QString path = home_.path() + "/Documents/Kirofen_Form1_20260102_100000.pdf";
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));

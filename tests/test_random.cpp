@@ -2,6 +2,7 @@
 // repeated ranges and their limit, the reorderings of Dat_Tab and N_, and
 // the refusals that end the program.
 #include "fakes.h"
+#include "platform/control_names.h"
 #include "fixture.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
@@ -219,11 +220,11 @@ private slots:
         form.setFixedScale(1.0);
         PubObj = &form;
         for (int i = 0; i <= 150; ++i)
-            form.add(ControlKind::Label, QStringLiteral("lblOOF"), i).setCaption(QStringLiteral("x"));
+            form.add(ControlKind::Label, ctl::lblOOF, i).setCaption(QStringLiteral("x"));
         Chk_Mode = 1;
         Rnd_Draw_Dec(35, 1, 40, 1);
         Chk_Mode = 0;
-        auto caption = [&form](int i) { return form.item(QStringLiteral("lblOOF"), i).caption(); };
+        auto caption = [&form](int i) { return form.item(ctl::lblOOF, i).caption(); };
         QCOMPARE(caption(0), QString());
         QCOMPARE(caption(1), QStringLiteral("1"));
         QCOMPARE(caption(30), QStringLiteral("30"));

@@ -1,6 +1,7 @@
 // Form1's menus and the Read Me window: its load, its text, its own menu,
 // and the game going on behind it.
 #include "fakes.h"
+#include "platform/control_names.h"
 #include "fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"
@@ -42,10 +43,10 @@ private slots:
     {
         QFETCH(int, index);
         for (int i = 0; i <= 9; ++i)
-            form_->item("lblSousa", i).setVisible(true);
+            form_->item(ctl::lblSousa, i).setVisible(true);
         form1Menu(index);
         for (int i = 0; i <= 9; ++i)
-            QCOMPARE(form_->item("lblSousa", i).visible(), i < 5);
+            QCOMPARE(form_->item(ctl::lblSousa, i).visible(), i < 5);
     }
 
     void form1MenuEndsTheProgram()
@@ -63,10 +64,10 @@ private slots:
         QCOMPARE(PubObj, readMe);
         QVERIFY(readMe->isVisible());
         QVERIFY(!AN_Mode);
-        QVERIFY(!readMe->item("lblAN").visible());
+        QVERIFY(!readMe->item(ctl::lblAN).visible());
         // Form1's controls of the mode are left as they were.
-        QVERIFY(form_->item("lblAN").visible());
-        QVERIFY(form_->item("cmdChange").visible());
+        QVERIFY(form_->item(ctl::lblAN).visible());
+        QVERIFY(form_->item(ctl::cmdChange).visible());
         QCOMPARE(readMe->Caption(), QStringLiteral("05/06/26  ") + Signature +
                                         QStringLiteral("     Kirofen     Read_Me"));
         QVERIFY(readMe->Caption().endsWith(QStringLiteral("Kirofen     Read_Me")));
@@ -74,15 +75,15 @@ private slots:
         // About 268.8 x 188.9 mm.
         QCOMPARE(readMe->width(), 1016);
         QCOMPARE(readMe->height(), 714);
-        Control &size = readMe->item("lblGamenSize");
+        Control &size = readMe->item(ctl::lblGamenSize);
         QCOMPARE(size.caption(), QStringLiteral("画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。"));
         QVERIFY(size.visible());
         QCOMPARE(size.foreColor(), 0x00C000u);
         QVERIFY(qAbs(size.left() - 125.9) < 1e-4 && qAbs(size.top() - 1.1) < 1e-4);
-        QCOMPARE(readMe->item("lblSetFocus").caption(), QStringLiteral("txtEsc-->"));
-        QVERIFY(!readMe->item("lblSetFocus").visible());
+        QCOMPARE(readMe->item(ctl::lblSetFocus).caption(), QStringLiteral("txtEsc-->"));
+        QVERIFY(!readMe->item(ctl::lblSetFocus).visible());
         for (int i = 0; i <= 9; ++i)
-            QVERIFY(!readMe->item("lblSousa", i).visible());
+            QVERIFY(!readMe->item(ctl::lblSousa, i).visible());
         for (const char *absent : {"cmdPause", "lblRes", "lblRem", "fraRef", "Timer1"})
             QVERIFY2(!readMe->has(absent) && !readMe->has(absent, 0), absent);
     }
@@ -101,7 +102,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, caption);
         form1Menu(1);
-        QCOMPARE(form_->readMe()->item("mnu_Form_Read_Me", index).caption(), caption);
+        QCOMPARE(form_->readMe()->item(ctl::mnu_Form_Read_Me, index).caption(), caption);
     }
 
     void textGrid_data()
@@ -122,7 +123,7 @@ private slots:
         QFETCH(double, left);
         QFETCH(double, top);
         form1Menu(1);
-        Control &cell = form_->readMe()->item("lblOOF", index);
+        Control &cell = form_->readMe()->item(ctl::lblOOF, index);
         QVERIFY(qAbs(cell.left() - left) < 1e-4);
         QVERIFY(qAbs(cell.top() - top) < 1e-4);
         QVERIFY(cell.visible());
@@ -182,13 +183,13 @@ private slots:
         Form_Read_Me *readMe = form_->readMe();
         readMeMenu(0);
         QVERIFY(AN_Mode);
-        QVERIFY(readMe->item("lblAN").visible());
+        QVERIFY(readMe->item(ctl::lblAN).visible());
         readMeMenu(0);
         QVERIFY(!AN_Mode);
-        QVERIFY(!readMe->item("lblAN").visible());
+        QVERIFY(!readMe->item(ctl::lblAN).visible());
         // Form1 still shows the dot and "変更" of the mode it last switched on.
-        QVERIFY(form_->item("lblAN").visible());
-        QVERIFY(form_->item("cmdChange").visible());
+        QVERIFY(form_->item(ctl::lblAN).visible());
+        QVERIFY(form_->item(ctl::cmdChange).visible());
         // Its next switch turns the mode on again.
         PubObj = form_;
         form1Menu(0);
@@ -200,7 +201,7 @@ private slots:
         form1Menu(1);
         Form_Read_Me *readMe = form_->readMe();
         readMeMenu(2);
-        QVERIFY(!readMe->item("lblGamenSize").visible());
+        QVERIFY(!readMe->item(ctl::lblGamenSize).visible());
         readMeMenu(0);
         QVERIFY(AN_Mode);
 
@@ -213,9 +214,9 @@ private slots:
         form1Menu(1);
         QVERIFY(form_->readMe());
         QCOMPARE(PubObj, form_->readMe());
-        QVERIFY(form_->readMe()->item("lblGamenSize").visible());
+        QVERIFY(form_->readMe()->item(ctl::lblGamenSize).visible());
         QVERIFY(!AN_Mode);
-        QVERIFY(!form_->readMe()->item("lblAN").visible());
+        QVERIFY(!form_->readMe()->item(ctl::lblAN).visible());
     }
 
     void closingTheWindowGoesBackToo()
@@ -233,11 +234,11 @@ private slots:
         QCOMPARE(services_.printer->pages.size(), 1);
         QVERIFY(services_.printer->jobs.at(0).contains(QStringLiteral("Form_Read_Me")));
         Form_Read_Me *readMe = form_->readMe();
-        QVERIFY(!readMe->item("lblGamenSize").visible());
-        QVERIFY(readMe->item("Line0").visible());
+        QVERIFY(!readMe->item(ctl::lblGamenSize).visible());
+        QVERIFY(readMe->item(ctl::Line0).visible());
         // A second opening without going back keeps the label hidden.
         form1Menu(1);
-        QVERIFY(!readMe->item("lblGamenSize").visible());
+        QVERIFY(!readMe->item(ctl::lblGamenSize).visible());
     }
 
     void endFromReadMe()
@@ -254,19 +255,19 @@ private slots:
         form1Menu(1);
         Form_Read_Me *readMe = form_->readMe();
         for (int i = 0; i <= 9; ++i) {
-            readMe->item("lblSousa", i).setVisible(true);
-            form_->item("lblSousa", i).setVisible(true);
+            readMe->item(ctl::lblSousa, i).setVisible(true);
+            form_->item(ctl::lblSousa, i).setVisible(true);
         }
-        emit form_->item("Timer1").timerFired();
+        emit form_->item(ctl::Timer1).timerFired();
         for (int i = 0; i <= 9; ++i) {
-            QCOMPARE(readMe->item("lblSousa", i).visible(), i < 7);
-            QVERIFY(form_->item("lblSousa", i).visible());
+            QCOMPARE(readMe->item(ctl::lblSousa, i).visible(), i < 7);
+            QVERIFY(form_->item(ctl::lblSousa, i).visible());
         }
     }
 
     void gameKeepsDrawingOnForm1()
     {
-        form_->item("optN", 0).setValue(1);
+        form_->item(ctl::optN, 0).setValue(1);
         form_->cmdStart_Click();
         form1Menu(1);
         Form_Read_Me *readMe = form_->readMe();
@@ -287,14 +288,14 @@ private slots:
         QVERIFY(form_->surface().drawnCount() > form1Drawn);
         QCOMPARE(readMe->surface().drawnCount(), readMeDrawn);
         QCOMPARE(PubObj, readMe);
-        QCOMPARE(form_->item("lblTime").caption(), QStringLiteral(" 6 (秒)"));
+        QCOMPARE(form_->item(ctl::lblTime).caption(), QStringLiteral(" 6 (秒)"));
     }
 
 private:
-    void form1Menu(int index) { form_->item("mnu_Form1", index).action()->trigger(); }
+    void form1Menu(int index) { form_->item(ctl::mnu_Form1, index).action()->trigger(); }
     void readMeMenu(int index)
     {
-        form_->readMe()->item("mnu_Form_Read_Me", index).action()->trigger();
+        form_->readMe()->item(ctl::mnu_Form_Read_Me, index).action()->trigger();
     }
     QList<SurfaceOp> textOps() const
     {

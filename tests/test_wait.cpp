@@ -1,6 +1,7 @@
 // Waiting and the pause: events handled inside a wait, the pause holding
 // it, the pause button's look, the resting screen and the notices.
 #include "draw/text.h"
+#include "platform/control_names.h"
 #include "fakes.h"
 #include "fixture.h"
 #include "forms/form1.h"
@@ -147,8 +148,8 @@ private slots:
 
     void pauseToggleTwice()
     {
-        Control &button = form_->add(ControlKind::Button, QStringLiteral("cmdPause"));
-        Control &notice = form_->add(ControlKind::Label, QStringLiteral("lblPause"));
+        Control &button = form_->add(ControlKind::Button, ctl::cmdPause);
+        Control &notice = form_->add(ControlKind::Label, ctl::lblPause);
         Pause_Toggle();
         QCOMPARE(Pause_Flag, std::int16_t(1));
         QCOMPARE(button.caption(), QStringLiteral("中止解除"));
@@ -177,7 +178,7 @@ private slots:
         game.setFixedScale(1.0);
         PubObj = &game;
         game.show();
-        Control &button = game.item(QStringLiteral("cmdPause"));
+        Control &button = game.item(ctl::cmdPause);
         button.setVisible(true);
         QTest::mouseClick(button.widget(), Qt::LeftButton);
         QCOMPARE(Pause_Flag, std::int16_t(1));
@@ -190,11 +191,11 @@ private slots:
     void resetScreen()
     {
         for (int i = 0; i <= 9; ++i)
-            form_->add(ControlKind::Label, QStringLiteral("lblSousa"), i).setCaption(QStringLiteral("g"));
-        Control &pause = form_->add(ControlKind::Button, QStringLiteral("cmdPause"));
+            form_->add(ControlKind::Label, ctl::lblSousa, i).setCaption(QStringLiteral("g"));
+        Control &pause = form_->add(ControlKind::Button, ctl::cmdPause);
         pause.setBackColor(0xFFFFC0);
-        Control &use = form_->add(ControlKind::Label, QStringLiteral("lblUse"));
-        Control &option = form_->add(ControlKind::Option, QStringLiteral("optCut"), 50);
+        Control &use = form_->add(ControlKind::Label, ctl::lblUse);
+        Control &option = form_->add(ControlKind::Option, ctl::optCut, 50);
         option.setValue(1);
         form_->surface().Line(10, 10, 50, 50);
 
@@ -203,9 +204,9 @@ private slots:
         QCOMPARE(pause.caption(), QStringLiteral("Puase"));
         QCOMPARE(pause.backColor(), ColorValue(0xC0FFC0));
         QVERIFY(!pause.visible());
-        QCOMPARE(form_->item(QStringLiteral("lblSousa"), 0).caption(), QStringLiteral("g"));
+        QCOMPARE(form_->item(ctl::lblSousa, 0).caption(), QStringLiteral("g"));
         for (int i = 1; i <= 9; ++i)
-            QCOMPARE(form_->item(QStringLiteral("lblSousa"), i).caption(), QString());
+            QCOMPARE(form_->item(ctl::lblSousa, i).caption(), QString());
         QVERIFY(!use.visible());
         QVERIFY(!option.visible());
         QCOMPARE(option.value(), 0);
@@ -215,11 +216,11 @@ private slots:
     void calcPauseNotice()
     {
         for (int i = 0; i <= 9; ++i)
-            form_->add(ControlKind::Label, QStringLiteral("lblSousa"), i);
+            form_->add(ControlKind::Label, ctl::lblSousa, i);
         Show_Calc_Pause();
         for (int i = 0; i <= 9; ++i)
-            QCOMPARE(form_->item(QStringLiteral("lblSousa"), i).visible(), i == 1);
-        QCOMPARE(form_->item(QStringLiteral("lblSousa"), 1).caption(),
+            QCOMPARE(form_->item(ctl::lblSousa, i).visible(), i == 1);
+        QCOMPARE(form_->item(ctl::lblSousa, 1).caption(),
                  QStringLiteral("計算中 (所定時間 ﾎﾟｳｽﾞ)"));
     }
 

@@ -2,6 +2,7 @@
 // The game's main window.
 
 #include "forms/dealer.h"
+#include "framework/text_grid.h"
 #include "platform/form.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 namespace kirofen {
 
 class Form_Read_Me;
+
 
 class Form1 : public Form {
     Q_OBJECT
@@ -74,8 +76,8 @@ private:
     void switchAnMode();
 
     // The text grid lblOOF(0..150), looked up once: every deal empties it.
-    Control &grid(int i) { return *grid_[static_cast<std::size_t>(i)]; }
-    std::array<Control *, 151> grid_{};
+    Control &grid(int i) { return (*grid_)[i]; }
+    std::unique_ptr<TextGrid> grid_;
 
     Dealer dealer_;
     // Game starts whose closing step waits for the dealing to rest.

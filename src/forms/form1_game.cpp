@@ -1,6 +1,9 @@
 // The game on Form1: the board, the colour deals, judging clicks and the
 // end of a game.
 #include "forms/form1.h"
+
+#include "framework/text_grid.h"
+#include "platform/control_names.h"
 #include "platform/services.h"
 
 #include "draw/circles.h"
@@ -45,26 +48,26 @@ constexpr int kTargets = 20;
 
 void Form1::cmdStart_Click()
 {
-    item(QStringLiteral("cmdStart")).setVisible(false);
-    item(QStringLiteral("cmdPause")).setVisible(true);
-    item(QStringLiteral("cmdEnd")).setVisible(true);
+    item(ctl::cmdStart).setVisible(false);
+    item(ctl::cmdPause).setVisible(true);
+    item(ctl::cmdEnd).setVisible(true);
     nCALC = 0;
     Elapsed = 0;
     for (int i = 0; i <= kTargets; ++i)
-        item(QStringLiteral("lblA"), i).setVisible(true);
+        item(ctl::lblA, i).setVisible(true);
     OK_Count = 0;
     NG_Count = 0;
-    for (const char *name : {"lblOK", "lblNG", "lblTime"})
-        item(QString::fromLatin1(name)).setCaption(QString());
+    for (const QString *name : {&ctl::lblOK, &ctl::lblNG, &ctl::lblTime})
+        item(*name).setCaption(QString());
     Set_Board();
 }
 
 void Form1::Set_Board()
 {
     CurrentFormScope onForm(this);
-    item(QStringLiteral("txtEsc")).SetFocus();
+    item(ctl::txtEsc).SetFocus();
     Clear_Game();
-    item(QStringLiteral("cmdPause")).setVisible(true);
+    item(ctl::cmdPause).setVisible(true);
     vscT_Wait_Change();
 
     Ring_Ro = 10;
@@ -92,7 +95,7 @@ void Form1::Set_Board()
     Moji(3, left + 15, top + 10, 14, QStringLiteral("上と同じ□に矢印を合わせ左ボタンでクリックする"));
 
     for (int i = 0; i <= kTargets; ++i) {
-        Control &area = item(QStringLiteral("lblA"), i);
+        Control &area = item(ctl::lblA, i);
         area.setBorderStyle(1);
         area.setGeometry(Pos_X[i] - Half_Size, Pos_Y[i] - Half_Size, 2 * Half_Size, 2 * Half_Size);
     }
@@ -109,7 +112,7 @@ void Form1::dealingRested()
     CurrentFormScope onForm(this);
     for (; startsAwaitingRest_ > 0; --startsAwaitingRest_) {
         Sousa(QStringLiteral("End"));
-        item(QStringLiteral("cmdPause")).setVisible(false);
+        item(ctl::cmdPause).setVisible(false);
     }
 }
 
@@ -129,12 +132,11 @@ void Form1::Deal_Colors()
 {
     CurrentFormScope onForm(this);
     Elapsed += T_Wait;
-    item(QStringLiteral("lblTime")).setCaption(Str(Pround(Elapsed, 0)) + QStringLiteral(" (秒)"));
+    item(ctl::lblTime).setCaption(Str(Pround(Elapsed, 0)) + QStringLiteral(" (秒)"));
     Rnd_Draw(kTargets, 1, kTargets);
     for (int k = 1; k <= kTargets; ++k)
         Target_Idx[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(Rnd_Sel[static_cast<std::size_t>(k)]);
-    for (int i = 0; i <= 150; ++i)
-        grid(i).setCaption(QString());
+    grid_->clear();
     if (AN_Mode)
         writeDealTable();
     for (int k = 1; k <= kTargets; ++k) {
@@ -188,27 +190,27 @@ void Form1::lblA_Click(int index)
 {
     CurrentFormScope onForm(this);
     if (nCALC++ == 0)
-        item(QStringLiteral("lblTime")).setVisible(true);
+        item(ctl::lblTime).setVisible(true);
     if (nCALC > N_Game) {
         Moji_X = 130;
         Moji_Y = 5;
         Moji_Next(-1, 0, 14, Str(N_Game) + QStringLiteral(" 回 終わりました"));
-        Control &start = item(QStringLiteral("cmdStart"));
+        Control &start = item(ctl::cmdStart);
         start.setCaption(QStringLiteral("もう一度"));
         start.setVisible(true);
-        item(QStringLiteral("cmdPause")).setVisible(false);
+        item(ctl::cmdPause).setVisible(false);
         dealer_.stop();
         return;
     }
     if (Target_Idx[static_cast<std::size_t>(index)] == Target_Idx[0]) {
         ++OK_Count;
-        Control &ok = item(QStringLiteral("lblOK"));
+        Control &ok = item(ctl::lblOK);
         ok.setVisible(true);
         ok.setCaption(QStringLiteral("OK = ") + Str(OK_Count));
         New_Turn();
     } else {
         ++NG_Count;
-        Control &ng = item(QStringLiteral("lblNG"));
+        Control &ng = item(ctl::lblNG);
         ng.setVisible(true);
         ng.setCaption(QStringLiteral("NG = ") + Str(NG_Count));
     }

@@ -1,5 +1,8 @@
 // Form1's colour picker, the AN mode switch, the menus and the Read Me text.
 #include "forms/form1.h"
+
+#include "framework/text_grid.h"
+#include "platform/control_names.h"
 #include "platform/services.h"
 
 #include "draw/lines.h"
@@ -18,7 +21,7 @@ namespace kirofen {
 
 namespace {
 
-constexpr const char *kPickerFrames[] = {"fraCoR", "fraCoG", "fraCoB"};
+const QString *const kPickerFrames[] = {&ctl::fraCoR, &ctl::fraCoG, &ctl::fraCoB};
 
 // The sample's centre: right of and below the picker text.
 constexpr float kSampleDx = 10, kSampleDy = 15;
@@ -34,21 +37,21 @@ void Form1::Check_Color()
     if (!AN_Mode)
         return;
     CurrentFormScope onForm(this);
-    for (const char *frame : kPickerFrames)
-        item(QString::fromLatin1(frame)).setVisible(true);
+    for (const QString *frame : kPickerFrames)
+        item(*frame).setVisible(true);
 
     // The selected option's index is the level; none selected keeps the last.
-    auto level = [this](const char *group, float &lvl) {
+    auto level = [this](const QString &group, float &lvl) {
         for (int i = 0; i <= 9; ++i) {
-            if (item(QString::fromLatin1(group), i).value())
+            if (item(group, i).value())
                 lvl = static_cast<float>(i);
         }
     };
-    level("optR", Lvl_R);
-    level("optG", Lvl_G);
-    level("optB", Lvl_B);
+    level(ctl::optR, Lvl_R);
+    level(ctl::optG, Lvl_G);
+    level(ctl::optB, Lvl_B);
 
-    Control &red = item(QStringLiteral("fraCoR"));
+    Control &red = item(ctl::fraCoR);
     Cur_X = static_cast<float>(red.left()) + 32;
     Cur_Y = static_cast<float>(red.top());
     Set_Res(0, Cur_X, Cur_Y, -0.1f, 11,
@@ -65,27 +68,26 @@ void Form1::switchAnMode()
 {
     if (!AN_Mode) {
         AN_Mode = true;
-        item(QStringLiteral("lblAN")).setVisible(true);
+        item(ctl::lblAN).setVisible(true);
         // The picker waits for a press of the pause button.
-        item(QStringLiteral("cmdChange")).setVisible(true);
+        item(ctl::cmdChange).setVisible(true);
         return;
     }
 
     CurrentFormScope onForm(this);
     AN_Mode = false;
-    item(QStringLiteral("lblAN")).setVisible(false);
-    auto cell = [this](int i) -> Control & { return item(QStringLiteral("lblOOF"), i); };
-    for (int i = 0; i <= 150; ++i)
-        cell(i).setCaption(QString());
+    item(ctl::lblAN).setVisible(false);
+    auto cell = [this](int i) -> Control & { return grid(i); };
+    grid_->clear();
     // White over the table's swatches, a little larger than they are.
     Draw_Box(11.999f, static_cast<float>(cell(0).left()) + 50, static_cast<float>(cell(0).top()) - 0.5f,
              0, 3, 3);
     for (int k = 0; k <= 20; ++k)
         Draw_Box(11.999f, static_cast<float>(cell(120 + k).left()),
                  static_cast<float>(cell(120 + k).top()) - 0.5f, 0, 4, 4);
-    for (const char *name : {"fraCoR", "fraCoG", "fraCoB", "cmdChange"})
-        item(QString::fromLatin1(name)).setVisible(false);
-    item(QStringLiteral("lblRes"), 0).setVisible(false);
+    for (const QString *name : {&ctl::fraCoR, &ctl::fraCoG, &ctl::fraCoB, &ctl::cmdChange})
+        item(*name).setVisible(false);
+    item(ctl::lblRes, 0).setVisible(false);
     // White over the sample; its place is fixed, wherever the frames stand.
     Draw_Box(13.999f, 248.4f, 155, 0, 14, 14);
 }
@@ -103,8 +105,8 @@ void Form1::mnu_Form1_Click(int index)
     case 2: {
         // The game's window is printed even while the Read Me is current.
         CurrentFormScope onForm(this);
-        Control &pause = item(QStringLiteral("cmdPause"));
-        Control &end = item(QStringLiteral("cmdEnd"));
+        Control &pause = item(ctl::cmdPause);
+        Control &end = item(ctl::cmdEnd);
         pause.setVisible(false);
         end.setVisible(false);
         Printer_Print();

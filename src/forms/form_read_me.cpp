@@ -1,4 +1,7 @@
 #include "forms/form_read_me.h"
+
+#include "framework/text_grid.h"
+#include "platform/control_names.h"
 #include "platform/services.h"
 
 #include "draw/line_color.h"
@@ -37,7 +40,7 @@ Form_Read_Me::Form_Read_Me() : Form(QStringLiteral("Form_Read_Me"))
     setGeometry(px(kLeftMm), px(kTopMm), px(kWidthMm), px(kHeightMm));
     createControls();
     for (int i = 0; i < 4; ++i)
-        connect(&item(QStringLiteral("mnu_Form_Read_Me"), i), &Control::clicked, this,
+        connect(&item(ctl::mnu_Form_Read_Me, i), &Control::clicked, this,
                 [this](int index) { mnu_Form_Read_Me_Click(index); });
 }
 
@@ -54,21 +57,21 @@ void Form_Read_Me::createControls()
 
     addStandardControls(*this, 150);
     for (int i = 0; i <= 9; ++i)
-        item(QStringLiteral("lblSousa"), i).setCaption(QStringLiteral("操作"));
+        item(ctl::lblSousa, i).setCaption(QStringLiteral("操作"));
 
-    Control &size = add(ControlKind::Label, QStringLiteral("lblGamenSize"));
+    Control &size = add(ControlKind::Label, ctl::lblGamenSize);
     size.move(125.9, 1.1);
     size.setAutoSize(true);
     size.setBackStyle(0);
-    size.setForeColor(0x00C000);
+    size.setForeColor(colors::Green);
     size.setFontSize(8.25);
     size.setCaption(QStringLiteral("画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。"));
-    Control &focus = add(ControlKind::Label, QStringLiteral("lblSetFocus"));
+    Control &focus = add(ControlKind::Label, ctl::lblSetFocus);
     focus.setCaption(QStringLiteral("txtEsc-->"));
     focus.setVisible(false);
 
     for (int i = 0; i < 4; ++i)
-        add(ControlKind::Menu, QStringLiteral("mnu_Form_Read_Me"), i)
+        add(ControlKind::Menu, ctl::mnu_Form_Read_Me, i)
             .setCaption(QString::fromUtf8(kMenuCaptions[i]));
 }
 
@@ -76,9 +79,9 @@ void Form_Read_Me::Form_Load()
 {
     loaded_ = true;
     // A new loading starts from the window as designed.
-    item(QStringLiteral("lblGamenSize")).setVisible(true);
+    item(ctl::lblGamenSize).setVisible(true);
     AN_Mode = false;
-    item(QStringLiteral("lblAN")).setVisible(false);
+    item(ctl::lblAN).setVisible(false);
     PubObj = this;
     show();
     surface().Cls();
@@ -88,23 +91,11 @@ void Form_Read_Me::Form_Load()
     if (Grid_Left == 0)
         Grid_Left = 206;
 
-    Control &anchor = item(QStringLiteral("lblOOF"), 0);
-    anchor.setTop(44.45);
-    anchor.setForeColor(static_cast<std::uint32_t>(Color_N(3)));
-    for (int i = 0; i <= 150; ++i) {
-        Control &cell = item(QStringLiteral("lblOOF"), i);
-        cell.setBackStyle(0);
-        cell.setCaption(QString());
-        cell.setVisible(true);
-        // Five columns 10 mm apart from Grid_Left; the anchor heads the first.
-        const int column = i == 0 ? 0 : (i - 1) / 30;
-        cell.setLeft(Grid_Left + 10 * column);
-    }
-    for (int k = 1; k <= 30; ++k) {
-        const double top = anchor.top() + 4.233 * k + 2;
-        for (int column = 0; column < 5; ++column)
-            item(QStringLiteral("lblOOF"), k + 30 * column).setTop(top);
-    }
+    // Five columns 10 mm apart from Grid_Left; the anchor heads the first.
+    std::vector<double> lefts;
+    for (int column = 0; column < 5; ++column)
+        lefts.push_back(Grid_Left + 10 * column);
+    TextGrid(*this, 150).layout(44.45, lefts, 2);
 }
 
 void Form_Read_Me::mnu_Form_Read_Me_Click(int index)
@@ -113,14 +104,14 @@ void Form_Read_Me::mnu_Form_Read_Me_Click(int index)
     case 0:
         // The mode is shared, but only this form's dot follows it here.
         AN_Mode = !AN_Mode;
-        item(QStringLiteral("lblAN")).setVisible(AN_Mode);
+        item(ctl::lblAN).setVisible(AN_Mode);
         break;
     case 1:
         unload();
         break;
     case 2:
         // Stays hidden until the window is loaded again.
-        item(QStringLiteral("lblGamenSize")).setVisible(false);
+        item(ctl::lblGamenSize).setVisible(false);
         Printer_Print();
         break;
     case 3:

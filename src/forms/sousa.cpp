@@ -1,4 +1,5 @@
 #include "forms/sousa.h"
+#include "platform/control_names.h"
 #include "tables/table_data.h"
 
 #include "forms/form1.h"
@@ -28,7 +29,7 @@ void Sousa(const QString &keyword)
 {
     for (int i = 1; i <= 10; ++i)
         Ref_Line[static_cast<std::size_t>(i)].clear();
-    PubObj->item(QStringLiteral("txtEsc")).SetFocus();
+    PubObj->item(ctl::txtEsc).SetFocus();
 
     const Guide *guide = nullptr;
     for (const Guide &g : kGuides) {
@@ -43,9 +44,9 @@ void Sousa(const QString &keyword)
 
     QString lines[kGuideLines + 1];
     lines[1] = QString::fromUtf8(guide->line1);
-    PubObj->item(QStringLiteral("lblSousa"), 0).setVisible(true);
+    PubObj->item(ctl::lblSousa, 0).setVisible(true);
     for (int j = 1; j <= kGuideLines; ++j) {
-        Control &label = PubObj->item(QStringLiteral("lblSousa"), j);
+        Control &label = PubObj->item(ctl::lblSousa, j);
         label.setVisible(false);
         label.setCaption(lines[j]);
         if (!lines[j].trimmed().isEmpty())
@@ -57,8 +58,8 @@ void Sousa(const QString &keyword)
 void optUse_Click(int index)
 {
     if (TheForm1)
-        TheForm1->item(QStringLiteral("txtEsc")).SetFocus();
-    Sousa(QStringLiteral("optUse"));
+        TheForm1->item(ctl::txtEsc).SetFocus();
+    Sousa(ctl::optUse);
     Row_Color.at(static_cast<std::size_t>(index)) = 1;
 }
 

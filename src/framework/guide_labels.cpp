@@ -1,4 +1,5 @@
 #include "framework/guide_labels.h"
+#include "platform/control_names.h"
 
 #include "platform/form.h"
 #include "platform/current_form.h"
@@ -12,9 +13,9 @@ void hideGuideLabels(int first, int last)
     if (!PubObj)
         return;
     for (int i = first; i <= last; ++i) {
-        if (!PubObj->has(QStringLiteral("lblSousa"), i))
+        if (!PubObj->has(ctl::lblSousa, i))
             return;
-        PubObj->item(QStringLiteral("lblSousa"), i).setVisible(false);
+        PubObj->item(ctl::lblSousa, i).setVisible(false);
     }
 }
 

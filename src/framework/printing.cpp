@@ -1,4 +1,5 @@
 #include "framework/printing.h"
+#include "platform/control_names.h"
 
 #include "draw/text.h"
 #include "platform/form.h"
@@ -38,10 +39,10 @@ bool stampDate(DateItems &out)
 
 void hideForPaper(Form &form)
 {
-    for (const char *name : {"Line0", "Line1", "lblAN"})
-        form.item(QString::fromLatin1(name)).setVisible(false);
+    for (const QString *name : {&ctl::Line0, &ctl::Line1, &ctl::lblAN})
+        form.item(*name).setVisible(false);
     for (int i = 0; i <= 9; ++i)
-        form.item(QStringLiteral("lblSousa"), i).setVisible(false);
+        form.item(ctl::lblSousa, i).setVisible(false);
 }
 
 void stamp(const Form &form)
@@ -98,7 +99,7 @@ void Printer_Print()
     if (!PubObj)
         return;
     Form &form = *PubObj;
-    form.item(QStringLiteral("txtEsc")).SetFocus();
+    form.item(ctl::txtEsc).SetFocus();
     hideForPaper(form);
     stamp(form);
 
@@ -113,9 +114,9 @@ void Printer_Print()
 
     // Back on the form that was tidied, even if another became current
     // during the preview.
-    form.item(QStringLiteral("Line0")).setVisible(true);
-    form.item(QStringLiteral("Line1")).setVisible(true);
-    form.item(QStringLiteral("lblAN")).setVisible(AN_Mode);
+    form.item(ctl::Line0).setVisible(true);
+    form.item(ctl::Line1).setVisible(true);
+    form.item(ctl::lblAN).setVisible(AN_Mode);
 }
 
 void Show_Value(const QString &Name, const QString &Value, const QString &Title)
@@ -130,7 +131,7 @@ void Show_Value(const QString &Name, double Value, const QString &Title)
 
 void Print_Without_Add()
 {
-    Control &add = PubObj->item(QStringLiteral("cmdAdd"));
+    Control &add = PubObj->item(ctl::cmdAdd);
     add.setVisible(false);
     Printer_Print();
     add.setVisible(true);

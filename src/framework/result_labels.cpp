@@ -1,4 +1,5 @@
 #include "framework/result_labels.h"
+#include "platform/control_names.h"
 
 #include "draw/line_color.h"
 #include "platform/services.h"
@@ -29,7 +30,7 @@ void setLabel(const QString &array, std::int16_t i, float x, float y, float code
     const float magnitude = std::fabs(code);
     // Whole numbers by rounding half to even, as the colour number expects.
     const auto n = static_cast<std::int16_t>(magnitude < 1 ? 9 : std::nearbyint(magnitude));
-    label.setForeColor(static_cast<std::uint32_t>(Color_N(n)));
+    label.setForeColor(static_cast<ColorValue>(Color_N(n)));
     label.setFontSize(std::fabs(s));
     label.setCaption(text);
     label.setVisible(true);
@@ -39,12 +40,12 @@ void setLabel(const QString &array, std::int16_t i, float x, float y, float code
 
 void Set_Res(std::int16_t i, float x, float y, float code, float size, const QString &text)
 {
-    setLabel(QStringLiteral("lblRes"), i, x, y, code, size, text);
+    setLabel(ctl::lblRes, i, x, y, code, size, text);
 }
 
 void Set_Rem(std::int16_t i, float x, float y, float code, float size, const QString &text)
 {
-    setLabel(QStringLiteral("lblRem"), i, x, y, code, size, text);
+    setLabel(ctl::lblRem, i, x, y, code, size, text);
 }
 
 void Show_Ref()
@@ -58,8 +59,8 @@ void Show_Ref()
     }
     if (n == 0)
         return;
-    Control &frame = PubObj->item(QStringLiteral("fraRef"));
-    Control &label = PubObj->item(QStringLiteral("lblRef"));
+    Control &frame = PubObj->item(ctl::fraRef);
+    Control &label = PubObj->item(ctl::lblRef);
     frame.setHeight(7.0 * n + 2);
     frame.setVisible(true);
     QString caption = Ref_Line[1];

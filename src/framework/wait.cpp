@@ -1,4 +1,5 @@
 #include "framework/wait.h"
+#include "platform/control_names.h"
 
 #include "draw/text.h"
 #include "platform/form.h"
@@ -15,8 +16,6 @@ namespace kirofen {
 
 namespace {
 
-constexpr ColorValue kPauseOffColor = 0xC0FFC0;
-constexpr ColorValue kPauseOnColor = 0xFFFFC0;
 // A held wait also looks at the pause this often, in case Pause_Flag was
 // cleared by code that did not call Wake_Waits.
 constexpr int kPausePollMs = 100;
@@ -71,17 +70,17 @@ void Wake_Waits()
 
 void Pause_Toggle()
 {
-    Control &button = PubObj->item(QStringLiteral("cmdPause"));
-    Control &notice = PubObj->item(QStringLiteral("lblPause"));
+    Control &button = PubObj->item(ctl::cmdPause);
+    Control &notice = PubObj->item(ctl::lblPause);
     if (Pause_Flag) {
         Pause_Flag = 0;
         button.setCaption(QStringLiteral("中止"));
-        button.setBackColor(kPauseOffColor);
+        button.setBackColor(colors::PauseOff);
         notice.setVisible(true);
     } else {
         Pause_Flag = 1;
         button.setCaption(QStringLiteral("中止解除"));
-        button.setBackColor(kPauseOnColor);
+        button.setBackColor(colors::PauseOn);
         notice.setVisible(false);
     }
     Wake_Waits();
@@ -91,16 +90,16 @@ void Reset_Screen()
 {
     Form &form = *PubObj;
     form.surface().Cls();
-    Control &button = form.item(QStringLiteral("cmdPause"));
+    Control &button = form.item(ctl::cmdPause);
     button.setCaption(QStringLiteral("Puase"));
-    button.setBackColor(kPauseOffColor);
+    button.setBackColor(colors::PauseOff);
     for (int i = 1; i <= 9; ++i)
-        form.item(QStringLiteral("lblSousa"), i).setCaption(QString());
-    for (const char *name : {"cmdPause", "cmdCalc", "lblUse", "lblCut"})
-        form.item(QString::fromLatin1(name)).setVisible(false);
+        form.item(ctl::lblSousa, i).setCaption(QString());
+    for (const QString *name : {&ctl::cmdPause, &ctl::cmdCalc, &ctl::lblUse, &ctl::lblCut})
+        form.item(*name).setVisible(false);
     for (int i = 1; i <= 50; ++i) {
-        for (const char *name : {"optUse", "optCut"}) {
-            Control &option = form.item(QString::fromLatin1(name), i);
+        for (const QString *name : {&ctl::optUse, &ctl::optCut}) {
+            Control &option = form.item(*name, i);
             option.setVisible(false);
             option.setValue(0);
         }
@@ -110,8 +109,8 @@ void Reset_Screen()
 void Show_Calc_Pause()
 {
     for (int i = 0; i <= 9; ++i)
-        PubObj->item(QStringLiteral("lblSousa"), i).setVisible(false);
-    Control &line = PubObj->item(QStringLiteral("lblSousa"), 1);
+        PubObj->item(ctl::lblSousa, i).setVisible(false);
+    Control &line = PubObj->item(ctl::lblSousa, 1);
     line.setVisible(true);
     line.setCaption(QStringLiteral("計算中 (所定時間 ﾎﾟｳｽﾞ)"));
 }

@@ -1,4 +1,5 @@
 #include "numeric/random.h"
+#include "platform/control_names.h"
 
 #include "numeric/rounding.h"
 #include "platform/form.h"
@@ -95,10 +96,10 @@ void Rnd_Draw_Dec(std::int16_t Io, float Min, float Max, std::int16_t N)
     if (Chk_Mode == 0)
         return;
     for (int i = 0; i <= 150; ++i)
-        PubObj->item(QStringLiteral("lblOOF"), i).setCaption(QString());
+        PubObj->item(ctl::lblOOF, i).setCaption(QString());
     for (int i = 1; i <= std::min<int>(30, Io); ++i) {
-        PubObj->item(QStringLiteral("lblOOF"), i).setCaption(NumText(i));
-        PubObj->item(QStringLiteral("lblOOF"), 30 + i).setCaption(NumText(Rnd_Tab[1][at(i)]));
+        PubObj->item(ctl::lblOOF, i).setCaption(NumText(i));
+        PubObj->item(ctl::lblOOF, 30 + i).setCaption(NumText(Rnd_Tab[1][at(i)]));
     }
 }
 

@@ -9,10 +9,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QAction;
 class QTimer;
-class QWidget;
+
 
 namespace kirofen {
 
