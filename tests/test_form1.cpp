@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include <QPainter>
 #include <QRawFont>
@@ -177,6 +179,22 @@ private slots:
         QCOMPARE(form_->item(ctl::lblRem, 1).caption(), QString());
     }
 
+    // A click on the count already chosen still counts as a choice: during
+    // a game it brings the start button back.
+    void clickOnTheChosenCountAgain()
+    {
+        QWidget *option = form_->item(ctl::optN, 0).widget();
+        const QPoint at(6, option->height() / 2);
+        QTest::mouseClick(option, Qt::LeftButton, {}, at);
+        form_->cmdStart_Click();
+        QVERIFY(!form_->item(ctl::cmdStart).visible());
+        form_->item(ctl::lblRem, 1).setCaption(QStringLiteral("x"));
+        QTest::mouseClick(option, Qt::LeftButton, {}, at);
+        QVERIFY(form_->item(ctl::cmdStart).visible());
+        QCOMPARE(form_->item(ctl::lblRem, 1).caption(), QString());
+        QCOMPARE(int(form_->N_Game), 10);
+    }
+
     void waitScrollBar_data()
     {
         QTest::addColumn<int>("value");
@@ -192,24 +210,98 @@ private slots:
         QFETCH(int, value);
         QFETCH(float, wait);
         QFETCH(QString, label);
-        auto *bar = qobject_cast<QScrollBar *>(form_->item(ctl::vscT_Wait).widget());
-        QVERIFY(bar);
-        bar->setValue(value == 20 ? 21 : 20); // make sure the value changes
-        bar->setValue(value);
+        Control &bar = form_->item(ctl::vscT_Wait);
+        bar.setValue(value == 20 ? 21 : 20); // make sure the value changes
+        bar.setValue(value);
+        QCOMPARE(bar.value(), value);
         QCOMPARE(T_Wait, wait);
         QCOMPARE(form_->item(ctl::lblT_Wait, 0).caption(), label);
     }
 
-    void scrollBarRunsFromTenAtTopToZeroAtBottom()
+    // 100 (10 s) at the top, 0 at the bottom: the up arrow and a click
+    // above the thumb raise the value by 1 and 5, the down arrow and a
+    // click below lower it, and the keys and the wheel agree.
+    void scrollBarStepsTheRightWay_data()
     {
-        auto *bar = qobject_cast<QScrollBar *>(form_->item(ctl::vscT_Wait).widget());
-        bar->setValue(0);
-        // A press on the lower arrow moves towards the bottom end: stays 0.
-        QTest::keyClick(bar, Qt::Key_Down);
-        QCOMPARE(bar->value(), 0);
-        QTest::keyClick(bar, Qt::Key_Up);
-        QCOMPARE(bar->value(), 1);
-        QCOMPARE(form_->item(ctl::lblT_Wait, 0).caption(), QStringLiteral(" .1"));
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("to");
+        QTest::newRow("up arrow at the top") << 100 << "up arrow" << 100;
+        QTest::newRow("down arrow at the top") << 100 << "down arrow" << 99;
+        QTest::newRow("down arrow at the bottom") << 0 << "down arrow" << 0;
+        QTest::newRow("up arrow at the bottom") << 0 << "up arrow" << 1;
+        QTest::newRow("above the thumb") << 50 << "above thumb" << 55;
+        QTest::newRow("below the thumb") << 50 << "below thumb" << 45;
+        QTest::newRow("key up") << 50 << "key up" << 51;
+        QTest::newRow("key down") << 50 << "key down" << 49;
+        QTest::newRow("page up") << 50 << "page up" << 55;
+        QTest::newRow("page down") << 50 << "page down" << 45;
+        QTest::newRow("wheel up") << 50 << "wheel up" << 53;
+        QTest::newRow("wheel down") << 50 << "wheel down" << 47;
+    }
+    void scrollBarStepsTheRightWay()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, action);
+        QFETCH(int, to);
+        Control &control = form_->item(ctl::vscT_Wait);
+        control.setValue(from);
+        auto *bar = qobject_cast<QScrollBar *>(control.widget());
+        QVERIFY(bar);
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_All;
+        opt.orientation = Qt::Vertical;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
+        auto clickOn = [&](QStyle::SubControl part) {
+            const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+            QVERIFY(!r.isEmpty());
+            QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+        };
+        auto wheel = [&](int delta) {
+            const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+            QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &e);
+        };
+        if (action == "up arrow")
+            clickOn(QStyle::SC_ScrollBarSubLine);
+        else if (action == "down arrow")
+            clickOn(QStyle::SC_ScrollBarAddLine);
+        else if (action == "above thumb")
+            clickOn(QStyle::SC_ScrollBarSubPage);
+        else if (action == "below thumb")
+            clickOn(QStyle::SC_ScrollBarAddPage);
+        else if (action == "key up")
+            QTest::keyClick(bar, Qt::Key_Up);
+        else if (action == "key down")
+            QTest::keyClick(bar, Qt::Key_Down);
+        else if (action == "page up")
+            QTest::keyClick(bar, Qt::Key_PageUp);
+        else if (action == "page down")
+            QTest::keyClick(bar, Qt::Key_PageDown);
+        else if (action == "wheel up")
+            wheel(120);
+        else if (action == "wheel down")
+            wheel(-120);
+        QCOMPARE(control.value(), to);
+        QCOMPARE(T_Wait, to / 10.0f);
+        // The thumb stands as far from the top as the value is below 100.
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        opt.sliderPosition = bar->sliderPosition();
+        const QRect moved = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        // (One step may stay within a pixel.)
+        const int slack = std::abs(to - from) >= 3 ? 1 : 0;
+        if (to > from)
+            QVERIFY(moved.top() <= thumb.top() - slack);
+        if (to < from)
+            QVERIFY(moved.top() >= thumb.top() + slack);
     }
 
     void endButtonEndsTheProgram()

@@ -8,14 +8,40 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 namespace kirofen {
+
+// Option buttons draw their indicator and the gap to the caption at the
+// design's size, scaled with everything else; the style's own sizes are
+// meant for text boxes of a window's normal font and crowd out captions.
+class OptionStyle final : public QProxyStyle {
+public:
+    double scale = 1.0;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return std::max(6, static_cast<int>(std::lround(kIndicatorPx * scale)));
+        case PM_RadioButtonLabelSpacing:
+            return std::max(1, static_cast<int>(std::lround(kSpacingPx * scale)));
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+private:
+    static constexpr double kIndicatorPx = 12;
+    static constexpr double kSpacingPx = 2;
+};
 
 namespace {
 
@@ -99,9 +125,19 @@ void Control::createWidget()
     }
     case ControlKind::Option: {
         auto *option = new QRadioButton(parent);
+        optionStyle_ = new OptionStyle;
+        optionStyle_->setParent(option); // goes with the widget
+        option->setStyle(optionStyle_);
+        // Becoming selected is a click, and so is a click on the option
+        // already selected, which changes nothing.
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             value_ = on ? 1 : 0;
             if (on && !updating_)
+                emit clicked(index_);
+        });
+        connect(option, &QRadioButton::pressed, this, [this, option] { selectedAtPress_ = option->isChecked(); });
+        connect(option, &QRadioButton::clicked, this, [this](bool on) {
+            if (on && selectedAtPress_)
                 emit clicked(index_);
         });
         widget_ = option;
@@ -125,7 +161,7 @@ void Control::createWidget()
     case ControlKind::VScroll: {
         auto *bar = new QScrollBar(Qt::Vertical, parent);
         connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
-            value_ = v;
+            value_ = fromBar(v);
             if (!updating_)
                 emit changed(index_);
         });
@@ -356,6 +392,8 @@ void Control::applyFont()
 {
     if (!widget_)
         return;
+    if (optionStyle_)
+        optionStyle_->scale = scale();
     // Point sizes are design pixels at 96 dpi, whatever the screen reports.
     const double dpi = widget_->logicalDpiY() > 0 ? widget_->logicalDpiY() : 96.0;
     const double points = fontSize_ * scale() * 96.0 / dpi;
@@ -384,8 +422,8 @@ void Control::setValue(int v)
         }
         value_ = option->isChecked() ? 1 : 0;
     } else if (auto *bar = qobject_cast<QScrollBar *>(widget_.data())) {
-        bar->setValue(v);
-        value_ = bar->value();
+        bar->setValue(fromBar(v));
+        value_ = fromBar(bar->value());
     } else {
         value_ = v;
     }
@@ -396,17 +434,20 @@ void Control::setRange(int top, int bottom)
     if (!host_)
         return;
     if (auto *bar = qobject_cast<QScrollBar *>(widget_.data())) {
+        const int kept = value();
         updating_ = true;
+        // The bar itself always runs from its smaller value at the top, so
+        // that its arrows, page areas, keys and wheel all agree; a bar whose
+        // top end holds the larger value reads its position mirrored.
+        mirror_ = top > bottom ? top + bottom : 0;
         bar->setRange(std::min(top, bottom), std::max(top, bottom));
-        // A bar whose top end holds the larger value runs the other way.
-        bar->setInvertedAppearance(top > bottom);
-        // Scroll bars step towards their top end with the up key by default;
-        // with the larger value on top that end means adding.
-        bar->setInvertedControls(top <= bottom);
+        bar->setValue(fromBar(std::clamp(kept, bar->minimum(), bar->maximum())));
         updating_ = false;
-        value_ = bar->value();
+        value_ = fromBar(bar->value());
     }
 }
+
+int Control::fromBar(int v) const { return mirror_ ? mirror_ - v : v; }
 
 void Control::setSteps(int small, int large)
 {

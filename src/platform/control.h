@@ -17,6 +17,8 @@ class QTimer;
 
 namespace kirofen {
 
+class OptionStyle;
+
 // What a control needs of the window it stands on.
 class ControlHost {
 public:
@@ -93,7 +95,8 @@ public:
     // Option buttons: selected or not. Scroll bars: the position.
     int value() const;
     void setValue(int v);
-    // Scroll bars: the values at the top (min) and bottom (max) end.
+    // Scroll bars: the values at the top and the bottom end; the top may
+    // hold the larger one.
     void setRange(int top, int bottom);
     void setSteps(int small, int large);
 
@@ -134,6 +137,8 @@ private:
     void applyGeometry();
     void applyCaption();
     double scale() const;
+    // A scroll bar's own position as the control's value, and back.
+    int fromBar(int v) const;
 
     ControlHost *host_ = nullptr;
     ControlKind kind_ = ControlKind::Label;
@@ -161,6 +166,9 @@ private:
     int interval_ = 0;
     bool enabled_ = true;
     bool updating_ = false;
+    int mirror_ = 0; // top + bottom of a bar whose top holds the larger value
+    bool selectedAtPress_ = false;
+    OptionStyle *optionStyle_ = nullptr;
 };
 
 } // namespace kirofen
