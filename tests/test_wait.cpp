@@ -12,6 +12,10 @@
 
 #include <QPushButton>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 using namespace kirofen;
 using namespace kirofen::testing;
@@ -259,6 +263,28 @@ private slots:
         QCOMPARE(op.x1, expectedX);
         QVERIFY(qAbs(op.y1 + Moji_H(12) - expectedBaseline) < 1e-4);
         QCOMPARE(op.color, QColor(255, 0, 0));
+    }
+
+    // Once the application has been told to quit, no event loop runs any
+    // more; a wait held by the pause must then give up instead of spinning.
+    // (Last: the quit request stays for the rest of this program.)
+    void heldWaitGivesUpAfterQuit()
+    {
+        std::atomic<bool> done{false};
+        std::thread watchdog([&done] {
+            for (int i = 0; i < 200 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!done) {
+                std::fprintf(stderr, "Wait_Sec spins after a quit request\n");
+                std::_Exit(1);
+            }
+        });
+        QCoreApplication::exit(0); // what quitting the running application does
+        Pause_Flag = 1;
+        Wait_Sec(1);
+        done = true;
+        watchdog.join();
+        QCOMPARE(Pause_Flag, std::int16_t(1));
     }
 
 private:

@@ -18,7 +18,6 @@
 #include "forms/sousa.h"
 #include "numeric/number_text.h"
 
-#include <QCoreApplication>
 #include <cmath>
 
 namespace kirofen {
@@ -158,10 +157,10 @@ void Form1::vscT_Wait_Change()
 
 void Form1::cmdEnd_Click() { End(); }
 
-void Form1::closeEvent(QCloseEvent *event)
+void Form1::closeEvent(QCloseEvent *)
 {
-    Form::closeEvent(event);
-    QCoreApplication::quit();
+    // As "終了": at once, whatever waits are running.
+    End();
 }
 
 void Form1::cmdPause_Click()

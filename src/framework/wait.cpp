@@ -19,6 +19,8 @@ namespace {
 // A held wait also looks at the pause this often, in case Pause_Flag was
 // cleared by code that did not call Wake_Waits.
 constexpr int kPausePollMs = 100;
+// What QEventLoop::exec returns when it does not run at all.
+constexpr int kLoopRefused = -1;
 // Longest single sleep; a longer wait sleeps again.
 constexpr double kMaxSleepSeconds = 3600.0;
 
@@ -30,7 +32,9 @@ std::vector<QEventLoop *> &runningWaits()
 }
 
 // Sleeps in a local event loop until the timer runs out or Wake_Waits.
-void sleepHandlingEvents(int ms)
+// False when no event loop can run any more: the application has been
+// told to quit, and every new loop would return at once.
+bool sleepHandlingEvents(int ms)
 {
     QEventLoop loop;
     QTimer timer;
@@ -39,9 +43,10 @@ void sleepHandlingEvents(int ms)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(ms);
     runningWaits().push_back(&loop);
-    loop.exec();
+    const int result = loop.exec();
     auto &loops = runningWaits();
     loops.erase(std::find(loops.begin(), loops.end(), &loop));
+    return result != kLoopRefused;
 }
 
 } // namespace
@@ -58,7 +63,9 @@ void Wait_Sec(float Sec)
             return;
         const int ms = paused ? kPausePollMs
                               : static_cast<int>(std::ceil(std::min(remaining, kMaxSleepSeconds) * 1000.0));
-        sleepHandlingEvents(std::max(ms, 1));
+        // Once the application is quitting, waiting could only spin.
+        if (!sleepHandlingEvents(std::max(ms, 1)))
+            return;
     }
 }
 
