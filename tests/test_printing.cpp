@@ -286,6 +286,32 @@ private slots:
         QVERIFY(qAbs(box.captured(2).toDouble() - 595) < 2);
     }
 
+    // Prints within one second never write over each other's files.
+    void printsInTheSameSecondKeepEveryFile()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        installPrinter(nullptr);
+        services_.clock->current = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const QString base = home_.path() + "/Documents/Kirofen_Form1_20260304_050607";
+        QAction *print = form_->item(ctl::mnu_Form1, 2).action();
+        print->trigger();
+        QFile first(base + ".pdf");
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        const QByteArray firstBytes = first.readAll();
+        first.close();
+        print->trigger();
+        print->trigger();
+        for (const QString &name : {base + ".pdf", base + "_2.pdf", base + "_3.pdf"}) {
+            QFile file(name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY(file.readAll().startsWith("%PDF"));
+        }
+        QVERIFY(!QFileInfo::exists(base + "_4.pdf"));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), firstBytes);
+    }
+
 private:
     static const SurfaceOp *findText(const Form &form, const QString &text)
     {

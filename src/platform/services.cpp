@@ -116,6 +116,16 @@ private:
     std::uint64_t reseeds_ = 0;
 };
 
+// A printout is the user's data: a name already taken gets a number
+// ("…_2.pdf", "…_3.pdf") rather than being written over.
+QString freshPdfPath(const QDir &dir, const QString &name)
+{
+    QString path = dir.filePath(name + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(name + QLatin1Char('_') + QString::number(n) + QStringLiteral(".pdf"));
+    return path;
+}
+
 class RealPrinter final : public PrinterService {
 public:
     bool printImage(const QImage &image, const QString &jobName) override
@@ -133,7 +143,7 @@ public:
             QString safeName = jobName;
             safeName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), "_");
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QDir(dir).filePath(safeName + ".pdf"));
+            printer.setOutputFileName(freshPdfPath(QDir(dir), safeName));
         } else {
             printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
         }
