@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("lblOOF(150)") << "lblOOF" << 150 << 256.0 << 10 + 4.233 * 30 + 2 << "" << true;
         QTest::newRow("lblAN") << "lblAN" << -1 << 1.0 << 1.5 << "●" << false;
         QTest::newRow("txtEsc") << "txtEsc" << -1 << 204.259 << 1.0 << "" << true;
-        QTest::newRow("lblSousa(0)") << "lblSousa" << 0 << 5.0 << 1.0 << "" << false;
+        QTest::newRow("lblSousa(0)") << "lblSousa" << 0 << 5.0 << 1.0 << "操" << false;
         QTest::newRow("lblSousa(9)") << "lblSousa" << 9 << 15.0 << 176.0 << "計算ﾐｽ,使い勝手の悪い点 がありましたら ﾒﾆｭ-ﾊﾞ-のRead_Meをｸﾘｯｸして 最下段記述の宛名に連絡下さい" << false;
         QTest::newRow("lblRem(1)") << "lblRem" << 1 << 30.0 << 20.0 << "個数 の ○ どれか を ｸﾘｯｸ して下さい。" << true;
     }

@@ -167,6 +167,7 @@ private slots:
         QCOMPARE(std::count(Row_Color.begin(), Row_Color.end(), 1), 1);
         QCOMPARE(game.item(ctl::lblSousa, 1).caption(), QStringLiteral("文字訂正"));
         QCOMPARE(shownLabels(game), (QList<int>{0, 1}));
+        QCOMPARE(game.item(ctl::lblSousa, 0).caption(), QStringLiteral("操")); // the marker shows
         PubObj = form_;
     }
 

@@ -53,6 +53,7 @@ void Form1::createControls()
     const Form1Design &design = form1Design();
     addDesigned(*this, design.beforeStandard);
     addStandardControls(*this, 150);
+    item(ctl::lblSousa, 0).setCaption(QStringLiteral("操")); // the guide's marker
     grid_ = std::make_unique<TextGrid>(*this, 150);
     addDesigned(*this, design.afterStandard);
 }
