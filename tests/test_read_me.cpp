@@ -196,6 +196,28 @@ private slots:
         QVERIFY(AN_Mode);
     }
 
+    // The Read Me is sent back during a preview of the game's window: the
+    // hidden Read Me must not become current again afterwards, or the
+    // pause button would stop answering.
+    void backDuringThePreviewLeavesTheGameCurrent()
+    {
+        form1Menu(1);
+        Form_Read_Me *readMe = form_->readMe();
+        QCOMPARE(PubObj, readMe);
+        readMeMenu(0); // AN mode: printing is a five-second preview
+        QTimer::singleShot(0, this, [&] {
+            readMeMenu(1); // <--- 戻る
+            services_.clock->advance(5);
+            Wake_Waits();
+        });
+        form1Menu(2);
+        QVERIFY(!readMe->isVisible());
+        QCOMPARE(PubObj, form_);
+        form_->cmdPause_Click();
+        QCOMPARE(Pause_Flag, std::int16_t(1));
+        QCOMPARE(form_->item(ctl::cmdPause).caption(), QStringLiteral("中止解除"));
+    }
+
     void backReturnsToForm1AndReopeningLoadsAgain()
     {
         form1Menu(1);

@@ -3,20 +3,29 @@
 // controls up by name. A scope makes a form current for a while and puts
 // the previous one back afterwards, so that a form can draw on itself while
 // another window is current. A form made current meanwhile (inside a wait)
-// stays.
+// stays, and so does this one when the previous form was closed or hidden
+// meanwhile: a form that is gone from the screen is never made current.
+
+#include "platform/form.h"
+
+#include <QPointer>
 
 namespace kirofen {
-
-class Form;
 
 inline Form *PubObj = nullptr;
 
 class CurrentFormScope {
 public:
-    explicit CurrentFormScope(Form *form) : form_(form), saved_(PubObj) { PubObj = form; }
+    explicit CurrentFormScope(Form *form)
+        : form_(form), saved_(PubObj), hadSaved_(PubObj != nullptr),
+          savedWasShown_(PubObj && PubObj->isVisible())
+    {
+        PubObj = form;
+    }
     ~CurrentFormScope()
     {
-        if (PubObj == form_)
+        const bool savedGone = hadSaved_ && (!saved_ || (savedWasShown_ && !saved_->isVisible()));
+        if (PubObj == form_ && !savedGone)
             PubObj = saved_;
     }
     CurrentFormScope(const CurrentFormScope &) = delete;
@@ -24,7 +33,9 @@ public:
 
 private:
     Form *form_;
-    Form *saved_;
+    QPointer<Form> saved_;
+    bool hadSaved_;
+    bool savedWasShown_;
 };
 
 } // namespace kirofen
