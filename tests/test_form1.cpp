@@ -13,6 +13,7 @@
 #include "framework/std_layout.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -302,6 +303,29 @@ private slots:
             QVERIFY(moved.top() <= thumb.top() - slack);
         if (to < from)
             QVERIFY(moved.top() >= thumb.top() + slack);
+    }
+
+    // The menu bar looks and answers the same at a given size however the
+    // window came to it (here: exactly the design's size, then smaller,
+    // then back).
+    void menuBarKeepsItsPlaceAfterResizing()
+    {
+        Form1 game;
+        game.resize(1024, 768);
+        game.show();
+        QCoreApplication::processEvents();
+        QVERIFY2(game.scale() == 1.0, qPrintable(QString("%1 %2x%3").arg(game.scale()).arg(game.canvas()->width()).arg(game.canvas()->height())));
+        QMenuBar *bar = game.menuBar();
+        QAction *print = game.item(ctl::mnu_Form1, 2).action();
+        const QFont font = bar->font();
+        const QRect place = bar->actionGeometry(print);
+        game.resize(600, 400);
+        QCoreApplication::processEvents();
+        game.resize(1024, 768);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->font(), font);
+        QCOMPARE(bar->actionGeometry(print), place);
+        PubObj = form_;
     }
 
     void endButtonEndsTheProgram()

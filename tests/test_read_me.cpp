@@ -218,6 +218,25 @@ private slots:
         QCOMPARE(form_->item(ctl::cmdPause).caption(), QStringLiteral("中止解除"));
     }
 
+    // The Read Me draws at the game window's factor (exactly 1 where the
+    // game fills a 1024 x 768 screen), its window sized to match.
+    void readMeFollowsTheGameScale_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("design size") << 1.0;
+        QTest::newRow("larger screen") << 1.5;
+    }
+    void readMeFollowsTheGameScale()
+    {
+        QFETCH(double, factor);
+        form_->setFixedScale(factor);
+        form1Menu(1);
+        Form_Read_Me *readMe = form_->readMe();
+        QCOMPARE(readMe->scale(), factor);
+        QCOMPARE(readMe->width(), qRound(268.8 * kPxPerMm * factor));
+        QCOMPARE(readMe->surface().scale(), factor);
+    }
+
     void backReturnsToForm1AndReopeningLoadsAgain()
     {
         form1Menu(1);

@@ -25,7 +25,6 @@ const char *const kMenuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--- 戻�
 // The window's place and size on the screen, in millimetres.
 constexpr double kLeftMm = 1.1, kTopMm = 11.1, kWidthMm = 268.8, kHeightMm = 188.9;
 
-int px(double mm) { return static_cast<int>(std::lround(mm * kPxPerMm)); }
 
 } // namespace
 
@@ -37,7 +36,7 @@ QString ReadMeCaption(const QString &fileDate)
 
 Form_Read_Me::Form_Read_Me() : Form(QStringLiteral("Form_Read_Me"))
 {
-    setGeometry(px(kLeftMm), px(kTopMm), px(kWidthMm), px(kHeightMm));
+    setDesignGeometry(kLeftMm, kTopMm, kWidthMm, kHeightMm);
     createControls();
     for (int i = 0; i < 4; ++i)
         connect(&item(ctl::mnu_Form_Read_Me, i), &Control::clicked, this,

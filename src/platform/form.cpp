@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace kirofen {
@@ -36,6 +37,20 @@ private:
     Form *form_;
 };
 
+namespace {
+// The design factor of the filled window, and the windows that follow it.
+double &sharedScale()
+{
+    static double factor = 1.0;
+    return factor;
+}
+std::vector<Form *> &followers()
+{
+    static std::vector<Form *> forms;
+    return forms;
+}
+} // namespace
+
 Form::Form(const QString &formName, QWidget *parent) : QMainWindow(parent), formName_(formName)
 {
     canvas_ = new FormCanvas(this);
@@ -48,6 +63,8 @@ Form::Form(const QString &formName, QWidget *parent) : QMainWindow(parent), form
 
 Form::~Form()
 {
+    auto &forms = followers();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     surface_.onChanged = nullptr;
     // Controls go before the widgets they refer to.
     order_.clear();
@@ -97,8 +114,26 @@ bool Form::has(const QString &name, int index) const
     return controls_.count(std::make_pair(name, index)) != 0;
 }
 
+
+void Form::setDesignGeometry(double leftMm, double topMm, double widthMm, double heightMm)
+{
+    if (designGeometry_.isNull())
+        followers().push_back(this);
+    designGeometry_ = QRectF(leftMm, topMm, widthMm, heightMm);
+    applyDesignGeometry();
+}
+
+void Form::applyDesignGeometry()
+{
+    const double k = kPxPerMm * (fixedScale_ > 0 ? fixedScale_ : sharedScale());
+    auto px = [k](double mm) { return static_cast<int>(std::lround(mm * k)); };
+    setGeometry(px(designGeometry_.left()), px(designGeometry_.top()), px(designGeometry_.width()),
+                px(designGeometry_.height()));
+}
+
 void Form::showFilled()
 {
+    fills_ = true;
     // Where no window manager maximises, the window takes the screen's
     // available area itself.
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -115,7 +150,9 @@ void Form::setFixedScale(double factor)
 void Form::updateScale()
 {
     double factor = fixedScale_;
-    if (factor <= 0) {
+    if (factor <= 0 && !fills_ && !designGeometry_.isNull()) {
+        factor = sharedScale();
+    } else if (factor <= 0) {
         const QSize area = canvas_->size();
         factor = std::min(area.width() / kFitWidthPx, area.height() / kFitHeightPx);
         if (factor <= 0)
@@ -125,12 +162,18 @@ void Form::updateScale()
     const bool changed = factor != scale_;
     scale_ = factor;
     surface_.setScale(factor, dpr);
+    scaleMenuBar();
     if (changed) {
-        scaleMenuBar();
         for (Control *c : order_)
             c->relayout();
     }
     canvas_->update();
+    if (fills_ && sharedScale() != factor) {
+        sharedScale() = factor;
+        for (Form *f : followers())
+            if (f->fixedScale_ <= 0)
+                f->applyDesignGeometry();
+    }
 }
 
 void Form::scaleMenuBar()
@@ -147,7 +190,8 @@ void Form::scaleMenuBar()
     const double dpi = bar->logicalDpiY() > 0 ? bar->logicalDpiY() : 96.0;
     QFont font = bar->font();
     font.setPointSizeF(9.0 * factor * 96.0 / dpi);
-    bar->setFont(font);
+    if (font != bar->font())
+        bar->setFont(font);
 }
 
 void Form::paintCanvas(QPainter &p, const QRect &area)

@@ -40,8 +40,13 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &text) { setWindowTitle(text); }
 
-    // Opens the window filling the screen's available area.
+    // Opens the window filling the screen's available area. The design
+    // factor of this window is the one every window placed by
+    // setDesignGeometry follows.
     void showFilled();
+    // Places and sizes the window in millimetres of the design; the window
+    // then scales with the filled window, so that both draw alike.
+    void setDesignGeometry(double leftMm, double topMm, double widthMm, double heightMm);
     // The design-to-window factor in use.
     double scale() const override { return scale_; }
     // Fixes the factor whatever the window's size (tests and benchmarks).
@@ -53,6 +58,7 @@ protected:
     friend class FormCanvas;
     void updateScale();
     void scaleMenuBar();
+    void applyDesignGeometry();
     void paintCanvas(QPainter &p, const QRect &area);
 
 private:
@@ -63,6 +69,8 @@ private:
     std::vector<Control *> order_; // in the order they were added
     double scale_ = 1.0;
     double fixedScale_ = 0.0;
+    bool fills_ = false;
+    QRectF designGeometry_; // millimetres; null for a window sized otherwise
 };
 
 } // namespace kirofen
