@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
@@ -326,6 +327,45 @@ private slots:
         QCOMPARE(bar->font(), font);
         QCOMPARE(bar->actionGeometry(print), place);
         PubObj = form_;
+    }
+
+    // Every caption of the form's options and buttons fits its control at
+    // every scale the window can take.
+    void captionsFitAtEveryScale_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("800 x 600") << 0.75;
+        QTest::newRow("1024 x 768") << 1.0;
+        QTest::newRow("1920 x 1080") << 1.47;
+        QTest::newRow("twice") << 2.0;
+    }
+    void captionsFitAtEveryScale()
+    {
+        QFETCH(double, factor);
+        form_->setFixedScale(factor);
+        const Form1Design &design = form1Design();
+        int checked = 0;
+        for (const ControlDesign &d : design.beforeStandard) {
+            Control &c = form_->item(*d.name, d.index);
+            QWidget *w = c.widget();
+            if (d.kind == ControlKind::Option) {
+                // The caption starts after the indicator and must end
+                // inside the control.
+                QStyleOptionButton opt;
+                opt.initFrom(w);
+                opt.text = c.caption();
+                const QRect text = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, w);
+                const int end = text.left() + QFontMetrics(w->font()).horizontalAdvance(c.caption());
+                QVERIFY2(end <= w->width(), qPrintable(QStringLiteral("%1(%2): caption ends at %3 px of %4")
+                                                           .arg(*d.name).arg(d.index).arg(end).arg(w->width())));
+                ++checked;
+            } else if (d.kind == ControlKind::Button) {
+                const int text = QFontMetrics(w->font()).horizontalAdvance(c.caption());
+                QVERIFY2(text + 4 <= w->width(), qPrintable(*d.name));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 6 + 30 + 4);
     }
 
     void endButtonEndsTheProgram()
