@@ -1,11 +1,11 @@
 // Message boxes of named values: each value in its own type's number text,
 // the pairs' layout, the box returning or ending; and the text a real box
 // shows for carriage returns.
+#include "calls.h"
 #include "fixture.h"
 #include "numeric/named_values.h"
 #include "platform/app_setup.h"
 #include "platform/display_text.h"
-#include "refusals.h"
 
 #include <QtTest>
 #include <cstdint>

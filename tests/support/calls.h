@@ -1,6 +1,7 @@
 #pragma once
-// Calls that may show a message box and end the program, as data for test
-// tables, and the boxes they showed as comparable lines of text.
+// Calls as data for test tables: calls that may show a message box and end
+// the program, calls that give a number; and the boxes shown as comparable
+// lines of text.
 
 #include "fakes.h"
 
@@ -11,6 +12,7 @@
 namespace kirofen::testing {
 
 using Call = std::function<void()>;
+using NumberCall = std::function<double()>;
 
 // Runs the call; true when it ended the program (the test End threw).
 bool endsProgram(const Call &call);
@@ -23,3 +25,4 @@ QStringList shownBoxes(const RecordingMessageBox &boxes);
 } // namespace kirofen::testing
 
 Q_DECLARE_METATYPE(kirofen::testing::Call)
+Q_DECLARE_METATYPE(kirofen::testing::NumberCall)

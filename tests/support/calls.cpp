@@ -1,4 +1,4 @@
-#include "refusals.h"
+#include "calls.h"
 
 namespace kirofen::testing {
 
