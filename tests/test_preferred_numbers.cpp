@@ -67,6 +67,10 @@ private slots:
         QTest::newRow("Min on a value, .118") << 40.0f << 0.118f << 0.125f << QList<float>{0.118f, 0.125f};
         QTest::newRow("Max on a value, .00112") << 40.0f << 0.00106f << 0.00112f
                                                 << QList<float>{0.00106f, 0.00112f};
+        // Bounds computed a hair above a value still take it in.
+        QTest::newRow("bounds a hair above values")
+            << 40.0f << std::nextafter(0.118f, 1.0f) << std::nextafter(0.125f, 1.0f)
+            << QList<float>{0.118f, 0.125f};
         QTest::newRow("from the smallest") << 5.0f << 0.0f << 0.00003f
                                            << QList<float>{0.00001f, 0.000016f, 0.000025f, 0.00004f};
         QTest::newRow("large") << 10.0f << 1e7f << 2e7f << QList<float>{1e7f, 1.25e7f, 1.6e7f, 2e7f};
