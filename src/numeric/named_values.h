@@ -15,7 +15,8 @@ namespace kirofen {
 // without a leading blank, a text shown unchanged, or a truth value.
 class AnyValue {
 public:
-    template <class Num, std::enable_if_t<std::is_arithmetic_v<Num> && !std::is_same_v<Num, bool>,
+    template <class Num, std::enable_if_t<std::is_same_v<Num, float> || std::is_same_v<Num, double>
+                                              || (std::is_integral_v<Num> && !std::is_same_v<Num, bool>),
                                           int> = 0>
     AnyValue(Num v) : value_(AnyNumber(v))
     {

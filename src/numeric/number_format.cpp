@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -21,29 +22,21 @@ constexpr double kLgtFactor = 0.4342944819;
 constexpr int kLastRecord = 5000;
 constexpr int kLastField = 30;
 
-// Leading blanks by magnitude: from `from` upwards (to the next row) a
-// positive number gets `positive` blanks; a negative one of magnitude above
-// `from` (to the next row's inclusive) gets one blank fewer, room for its sign.
+// Blanks before a number of at least `from` in magnitude (up to the row
+// above), so that its units digit stands in the eighth character. A
+// negative number gets one fewer, for its sign.
 struct Band {
     float from;
-    int positive;
+    int blanks;
 };
 constexpr std::array<Band, 7> kBands{{{1e6f, 1}, {1e5f, 2}, {1e4f, 3}, {1e3f, 4}, {1e2f, 5},
                                       {1e1f, 6}, {1.0f, 7}}};
 
-int positiveBlanks(float x)
+int blanksFor(float magnitude)
 {
     for (const Band &b : kBands)
-        if (x >= b.from)
-            return b.positive;
-    return 0;
-}
-
-int negativeBlanks(float x)
-{
-    for (const Band &b : kBands)
-        if (x <= -b.from)
-            return b.positive - 1;
+        if (magnitude >= b.from)
+            return b.blanks;
     return 0;
 }
 
@@ -85,8 +78,8 @@ QString Num_Str8(float X)
         return QStringLiteral("       0") + NumText(X);
     if (X < 0 && X > -1)
         return QStringLiteral("      -0") + NumText(-X);
-    const int blanks = X > 0 ? positiveBlanks(X) : negativeBlanks(X);
-    return QString(blanks, QLatin1Char(' ')) + NumText(X);
+    const int blanks = X < 0 ? blanksFor(-X) - 1 : blanksFor(X);
+    return QString(std::max(blanks, 0), QLatin1Char(' ')) + NumText(X);
 }
 
 float nKETA(float X)
