@@ -1,6 +1,7 @@
 #include "draw/circles.h"
 
 #include "draw/line_color.h"
+#include "numeric/angle_units.h"
 #include "numeric/rounding.h"
 #include "draw/lines.h"
 #include "platform/form.h"
@@ -15,8 +16,6 @@ namespace kirofen {
 
 namespace {
 
-constexpr double kRadPerDeg = 0.017453292519943;
-constexpr double kFullTurn = 6.28318530717959;
 // Design pixels per millimetre as the ring widths count them.
 constexpr double kRingPxPerMm = 3.8;
 

@@ -88,6 +88,16 @@ QString NumText(double value) { return format(value, 15); }
 QString Str(float value) { return withBlank(NumText(value)); }
 QString Str(double value) { return withBlank(NumText(value)); }
 
+QString AnyNumber::text() const
+{
+    switch (kind_) {
+    case Kind::Single: return NumText(static_cast<float>(real_));
+    case Kind::Double: return NumText(real_);
+    case Kind::Integer: return NumText(whole_);
+    }
+    return {};
+}
+
 QString PlainDecimal(float value)
 {
     const double v = value;

@@ -1,6 +1,9 @@
 #include "numeric/state.h"
 
+#include "numeric/preferred_numbers.h"
 #include "numeric/random.h"
+#include "numeric/straight_lines.h"
+#include "numeric/time_values.h"
 #include "numeric/work_values.h"
 
 namespace kirofen {
@@ -18,6 +21,12 @@ void resetNumericState()
     Pos_Y.fill(0);
     Cur_X = Cur_Y = Cur_Color = 0;
     nCALC = 0;
+    for (auto &line : Pnt_Tab)
+        line.fill(0);
+    Kouten_X = Kouten_Y = 0;
+    HMS.fill(0);
+    Ref_List.fill(0);
+    Prime_List.fill(0);
 }
 
 } // namespace kirofen

@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include "platform/display_text.h"
 #include "platform/surface.h"
 
 #include <QAction>
@@ -69,14 +70,6 @@ protected:
 private:
     bool pressed_ = false;
 };
-
-QString displayText(QString text)
-{
-    // Captions use carriage returns for line breaks.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/display_text.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +30,7 @@ public:
                    const QString &title) override
     {
         QMessageBox box;
-        box.setText(text);
+        box.setText(displayText(text));
         box.setWindowTitle(title.isEmpty() ? QStringLiteral("Kirofen") : title);
         switch (icon) {
         case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -226,17 +228,22 @@ void DoEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-double Timer()
+double Timer() { return Timer(clockService().now()); }
+
+double Timer(const QDateTime &reading) { return reading.time().msecsSinceStartOfDay() / 1000.0; }
+
+QString DateText() { return DateText(clockService().now()); }
+
+QString DateText(const QDateTime &reading)
 {
-    const QTime t = clockService().now().time();
-    return t.msecsSinceStartOfDay() / 1000.0;
+    return reading.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-QString DateText() { return clockService().now().toString(QStringLiteral("yyyy/MM/dd")); }
+QString DateTimeText() { return DateTimeText(clockService().now()); }
 
-QString DateTimeText()
+QString DateTimeText(const QDateTime &reading)
 {
-    return clockService().now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    return reading.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
 }
 
 QString FileDateTime(const QString &path)

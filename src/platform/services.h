@@ -95,11 +95,15 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                          MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
 // Handles all pending events.
 void DoEvents();
-// Seconds since midnight, with fractions.
+// Seconds since midnight, with fractions: now, or of one reading of the
+// clock (so that a date and a time read together agree around midnight).
 double Timer();
-// "yyyy/mm/dd" and "yyyy/mm/dd hh:mm:ss".
+double Timer(const QDateTime &reading);
+// "yyyy/mm/dd" and "yyyy/mm/dd hh:mm:ss", now or of one reading.
 QString DateText();
+QString DateText(const QDateTime &reading);
 QString DateTimeText();
+QString DateTimeText(const QDateTime &reading);
 // The modification date and time of a file as "yyyy/mm/dd hh:mm:ss";
 // empty when the file cannot be read.
 QString FileDateTime(const QString &path);

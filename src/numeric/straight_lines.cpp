@@ -1,0 +1,139 @@
+#include "numeric/straight_lines.h"
+
+#include "numeric/angles.h"
+#include "numeric/number_text.h"
+#include "numeric/rounding.h"
+#include "numeric/trig.h"
+#include "numeric/work_values.h"
+#include "platform/services.h"
+
+#include <cmath>
+
+namespace kirofen {
+
+namespace {
+
+// Squared distance of two points, kept as a single.
+float squaredDistance(float X1, float Y1, float X2, float Y2)
+{
+    const float dx = X1 - X2;
+    const float dy = Y1 - Y2;
+    return static_cast<float>(double(dx) * dx + double(dy) * dy);
+}
+
+[[noreturn]] void refuseParallel(float X1, float Y1, float X2, float Y2, float X3, float Y3,
+                                 float X4, float Y4)
+{
+    auto point = [](int n, float x, float y) {
+        const QString k = QString::number(n);
+        return QStringLiteral("X") + k + QStringLiteral(" = ") + NumText(x) + QStringLiteral("   Y")
+               + k + QStringLiteral(" = ") + NumText(y);
+    };
+    Refuse(QStringLiteral("2個の直線 は 平行線です\r\r交点 は 存在しません\r\r") + point(1, X1, Y1)
+               + QLatin1Char('\r') + point(2, X2, Y2) + QLatin1Char('\r') + point(3, X3, Y3)
+               + QLatin1Char('\r') + point(4, X4, Y4),
+           QStringLiteral("Sub Kouten"));
+}
+
+} // namespace
+
+void Chokusen(float X1, float Y1, float X2, float Y2)
+{
+    if (X1 == X2) {
+        MsgBox(QStringLiteral("X1 = X2    式はない"), MsgButtons::Ok, MsgIcon::None,
+               QStringLiteral("Sub Chokusen"));
+        return;
+    }
+    float a = 0;
+    float b = Y1;
+    if (Y1 != Y2) {
+        a = (Y1 - Y2) / (X1 - X2);
+        b = Y1 - a * X1;
+    }
+    Pnt_Tab[1][0] = a;
+    Pnt_Tab[2][0] = b;
+}
+
+void Kouten(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4, float Y4)
+{
+    Pnt_Tab[1][0] = 0;
+    Pnt_Tab[2][0] = 0;
+    const float d =
+        std::fabs(Round_Sig(Dir_2P(X1, Y1, X2, Y2) - Dir_2P(X3, Y3, X4, Y4), 3));
+    // A line given by one point twice has no direction to compare.
+    const bool onePoint1 = X1 == X2 && Y1 == Y2;
+    const bool onePoint2 = X3 == X4 && Y3 == Y4;
+    if (d == 0 || d == 180 || onePoint1 || onePoint2)
+        refuseParallel(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+
+    const bool vertical1 = X1 == X2;
+    const bool vertical2 = X3 == X4;
+    float a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+    if (!vertical1) {
+        a1 = (Y1 - Y2) / (X1 - X2);
+        b1 = Y1 - a1 * X1;
+    }
+    if (!vertical2) {
+        a2 = (Y3 - Y4) / (X3 - X4);
+        b2 = Y3 - a2 * X3;
+    }
+    // Directions that differ after rounding can still give equal slopes in
+    // single precision, and then no intersection can be computed.
+    if (!vertical1 && !vertical2 && a1 == a2)
+        refuseParallel(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+
+    float x, y;
+    if (vertical1) {
+        x = X1;
+        y = a2 * X1 + b2;
+    } else if (vertical2) {
+        x = X3;
+        y = a1 * X3 + b1;
+    } else if (Y1 == Y2) {
+        x = (Y1 - b2) / a2;
+        y = Y1;
+    } else if (Y3 == Y4) {
+        x = (Y3 - b1) / a1;
+        y = Y3;
+    } else {
+        x = (b2 - b1) / (a1 - a2);
+        y = a1 * x + b1;
+    }
+    Pnt_Tab[1][0] = x;
+    Pnt_Tab[2][0] = y;
+    Kouten_X = x;
+    Kouten_Y = y;
+    Cur_X = x;
+    Cur_Y = y;
+}
+
+double Dist_PL(float X1, float Y1, float X2, float Y2, float X3, float Y3)
+{
+    const float s12 = squaredDistance(X1, Y1, X2, Y2);
+    const float s13 = squaredDistance(X1, Y1, X3, Y3);
+    const float s23 = squaredDistance(X2, Y2, X3, Y3);
+    if (s12 == 0)
+        return std::sqrt(double(s13));
+    // The length of P1P3 projected on the line.
+    const double t = (s12 + s13 - s23) / (2 * std::sqrt(double(s12)));
+    const double under = s13 - t * t;
+    // A point on the line can come out a hair below 0 by rounding.
+    return under < 0 ? 0.0 : std::sqrt(under);
+}
+
+float Dist_PL_S(float X1, float Y1, float X2, float Y2, float X3, float Y3)
+{
+    const float l = Dist_2P(X1, Y1, X3, Y3);
+    return static_cast<float>(l * SinD(Dir_2P(X1, Y1, X3, Y3) - Dir_2P(X1, Y1, X2, Y2)));
+}
+
+double Dir_Norm(float X1, float Y1, float X2, float Y2, float X3, float Y3)
+{
+    const auto g = static_cast<float>(Dir_2P(X1, Y1, X2, Y2));
+    const auto h = static_cast<float>(Dir_2P(X1, Y1, X3, Y3));
+    if ((g > h && g < h + 180.0f) || h - g > 180.0f)
+        return g + 90.0f;
+    return g - 90.0f;
+}
+
+} // namespace kirofen

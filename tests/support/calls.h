@@ -1,0 +1,28 @@
+#pragma once
+// Calls as data for test tables: calls that may show a message box and end
+// the program, calls that give a number; and the boxes shown as comparable
+// lines of text.
+
+#include "fakes.h"
+
+#include <QMetaType>
+#include <QStringList>
+#include <functional>
+
+namespace kirofen::testing {
+
+using Call = std::function<void()>;
+using NumberCall = std::function<double()>;
+
+// Runs the call; true when it ended the program (the test End threw).
+bool endsProgram(const Call &call);
+
+// "title | buttons | text" for each box shown, oldest first; carriage
+// returns written as \r so that a failing comparison prints legibly.
+QString describe(const MessageRecord &box);
+QStringList shownBoxes(const RecordingMessageBox &boxes);
+
+} // namespace kirofen::testing
+
+Q_DECLARE_METATYPE(kirofen::testing::Call)
+Q_DECLARE_METATYPE(kirofen::testing::NumberCall)
