@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +116,7 @@ void Control::createWidget()
     }
     case ControlKind::TextBox: {
         auto *edit = new QLineEdit(parent);
+        edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this] {
             if (!updating_)
                 emit changed(index_);
@@ -477,6 +479,31 @@ void Control::SetFocus()
 bool Control::hasFocus() const
 {
     return widget_ && (widget_->hasFocus() || QApplication::focusWidget() == widget_);
+}
+
+bool Control::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != widget_.data())
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (event->type() == QEvent::FocusIn)
+            emit gotFocus(index_);
+        else
+            emit lostFocus(index_);
+        break;
+    }
+    case QEvent::KeyPress:
+        emit keyPressed(index_, static_cast<QKeyEvent *>(event)->key());
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void Control::relayout()
