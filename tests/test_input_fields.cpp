@@ -181,6 +181,26 @@ private slots:
         QCOMPARE(entered.count(), 0);
     }
 
+    // A click into another field of the window while another window is
+    // active moves the window's focus: once the window comes back, the
+    // first field has been left and the second entered.
+    void focusMovedWhileInactive()
+    {
+        QVERIFY(focus(form_->box(1)));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form_->box(2).widget()->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(form_->box(1).backColor(), kCyan); // nothing yet
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QVERIFY(form_->box(2).hasFocus());
+        QCOMPARE(form_->box(1).backColor(), kWhite);
+        QCOMPARE(form_->box(2).backColor(), kCyan);
+        QCOMPARE(form_->guide(3).caption(), hint("12"));
+    }
+
     // A box reports keys with its index and still takes them.
     void keysReachTheForm()
     {

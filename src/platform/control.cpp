@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace kirofen {
 
@@ -45,6 +46,59 @@ private:
     bool pressed_ = false;
 };
 
+// Follows the focus within each window, so that a text box hears of it as
+// its user sees it: the window's focus moving from one widget to another,
+// whether or not the window was active just then (a click into an inactive
+// window moves it too). The focus going to another window (a message box,
+// a menu, another program) and coming back is neither.
+class FocusTracker final : public QObject {
+public:
+    static FocusTracker &instance()
+    {
+        static QPointer<FocusTracker> tracker;
+        if (!tracker)
+            tracker = new FocusTracker(qApp);
+        return *tracker;
+    }
+    void watch(QWidget *box, Control *control) { boxes_[box] = control; }
+    void forget(QWidget *box) { boxes_.erase(box); }
+
+private:
+    explicit FocusTracker(QObject *parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *now) { changed(now); });
+    }
+
+    void changed(QWidget *now)
+    {
+        if (!now)
+            return; // the application lost the focus; each window keeps its own
+        QWidget *window = now->window();
+        auto known = focusOf_.find(window);
+        if (known == focusOf_.end()) {
+            known = focusOf_.emplace(window, nullptr).first;
+            connect(window, &QObject::destroyed, this, [this, window] { focusOf_.erase(window); });
+        }
+        QWidget *before = known->second;
+        if (before == now)
+            return;
+        known->second = now;
+        if (Control *c = boxOf(before))
+            emit c->lostFocus(c->index());
+        if (Control *c = boxOf(now))
+            emit c->gotFocus(c->index());
+    }
+    Control *boxOf(QWidget *w) const
+    {
+        auto it = boxes_.find(w);
+        return it == boxes_.end() ? nullptr : it->second;
+    }
+
+    std::map<QWidget *, Control *> boxes_;
+    std::map<QWidget *, QPointer<QWidget>> focusOf_; // per window, the focus last told
+};
+
 QString displayText(QString text)
 {
     // Captions use carriage returns for line breaks.
@@ -73,6 +127,8 @@ Control::Control(ControlHost *host, ControlKind kind, const QString &name, int i
 
 Control::~Control()
 {
+    if (kind_ == ControlKind::TextBox && widget_)
+        FocusTracker::instance().forget(widget_);
     delete action_;
     delete timer_;
     // The widget belongs to the form's widget tree and goes with it.
@@ -117,6 +173,7 @@ void Control::createWidget()
     case ControlKind::TextBox: {
         auto *edit = new QLineEdit(parent);
         edit->installEventFilter(this);
+        FocusTracker::instance().watch(edit, this);
         connect(edit, &QLineEdit::textChanged, this, [this] {
             if (!updating_)
                 emit changed(index_);
@@ -483,26 +540,8 @@ bool Control::hasFocus() const
 
 bool Control::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != widget_.data())
-        return false;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            break;
-        if (event->type() == QEvent::FocusIn)
-            emit gotFocus(index_);
-        else
-            emit lostFocus(index_);
-        break;
-    }
-    case QEvent::KeyPress:
+    if (watched == widget_.data() && event->type() == QEvent::KeyPress)
         emit keyPressed(index_, static_cast<QKeyEvent *>(event)->key());
-        break;
-    default:
-        break;
-    }
     return false;
 }
 
