@@ -53,15 +53,17 @@ private:
 // a menu, another program) and coming back is neither.
 class FocusTracker final : public QObject {
 public:
-    static FocusTracker &instance()
+    static void watch(QWidget *box, Control *control)
     {
-        static QPointer<FocusTracker> tracker;
-        if (!tracker)
-            tracker = new FocusTracker(qApp);
-        return *tracker;
+        if (!tracker())
+            tracker() = new FocusTracker(qApp);
+        tracker()->boxes_[box] = control;
     }
-    void watch(QWidget *box, Control *control) { boxes_[box] = control; }
-    void forget(QWidget *box) { boxes_.erase(box); }
+    static void forget(QWidget *box)
+    {
+        if (tracker())
+            tracker()->boxes_.erase(box);
+    }
 
 private:
     explicit FocusTracker(QObject *parent) : QObject(parent)
@@ -93,6 +95,13 @@ private:
     {
         auto it = boxes_.find(w);
         return it == boxes_.end() ? nullptr : it->second;
+    }
+
+    // One for the application, going with it.
+    static QPointer<FocusTracker> &tracker()
+    {
+        static QPointer<FocusTracker> one;
+        return one;
     }
 
     std::map<QWidget *, Control *> boxes_;
@@ -128,7 +137,7 @@ Control::Control(ControlHost *host, ControlKind kind, const QString &name, int i
 Control::~Control()
 {
     if (kind_ == ControlKind::TextBox && widget_)
-        FocusTracker::instance().forget(widget_);
+        FocusTracker::forget(widget_);
     delete action_;
     delete timer_;
     // The widget belongs to the form's widget tree and goes with it.
@@ -173,7 +182,7 @@ void Control::createWidget()
     case ControlKind::TextBox: {
         auto *edit = new QLineEdit(parent);
         edit->installEventFilter(this);
-        FocusTracker::instance().watch(edit, this);
+        FocusTracker::watch(edit, this);
         connect(edit, &QLineEdit::textChanged, this, [this] {
             if (!updating_)
                 emit changed(index_);

@@ -5,6 +5,7 @@
 // reference box fraRef. Its boxes' focus notifications call the
 // input-field routines, as such a form's handlers do.
 
+#include "platform/control_names.h"
 #include "platform/form.h"
 
 #include <QString>
@@ -23,9 +24,9 @@ public:
     // the fields) and tells the input-field routines its names and boxes.
     void Form_Load();
 
-    Control &box(int i) { return item(QStringLiteral("txtInp"), i); }
-    Control &secondBox(int i) { return item(QStringLiteral("txtInp_E"), i); }
-    Control &guide(int i) { return item(QStringLiteral("lblSousa"), i); }
+    Control &box(int i) { return item(ctl::txtInp, i); }
+    Control &secondBox(int i) { return item(ctl::txtInp_E, i); }
+    Control &guide(int i) { return item(ctl::lblSousa, i); }
 };
 
 } // namespace kirofen::testing
