@@ -1,6 +1,7 @@
 #include "framework/state.h"
 
 #include "framework/an_mode.h"
+#include "framework/input_fields.h"
 #include "framework/printing.h"
 #include "framework/program_info.h"
 #include "framework/result_labels.h"
@@ -20,6 +21,11 @@ void resetFrameworkState()
     N_Inp = 0;
     Inp_Default.fill(0);
     Inp_State.fill(0);
+    Inp_E_Default.fill(0);
+    Inp_Names = {};
+    Inp_Boxes = {};
+    Inp_Prompt.clear();
+    Inp_Answer = 0;
     for (QString &line : Ref_Line)
         line.clear();
 }

@@ -8,9 +8,10 @@ namespace kirofen {
 
 // Number of numeric input fields on the current form; 0 on the game form.
 inline std::int16_t N_Inp = 0;
-// Per input field: the value its design showed, and -1 while not filled in.
-inline std::array<float, 101> Inp_Default{};
-inline std::array<std::int16_t, 101> Inp_State{};
+// Per input field 0-50: the value its design showed, and -1 while not
+// filled in (the form's own key handling marks it filled).
+inline std::array<float, 51> Inp_Default{};
+inline std::array<float, 51> Inp_State{};
 
 class Form;
 

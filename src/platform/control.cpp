@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace kirofen {
 
@@ -71,6 +73,68 @@ private:
     bool pressed_ = false;
 };
 
+// Follows the focus within each window, so that a text box hears of it as
+// its user sees it: the window's focus moving from one widget to another,
+// whether or not the window was active just then (a click into an inactive
+// window moves it too). The focus going to another window (a message box,
+// a menu, another program) and coming back is neither.
+class FocusTracker final : public QObject {
+public:
+    static void watch(QWidget *box, Control *control)
+    {
+        if (!tracker())
+            tracker() = new FocusTracker(qApp);
+        tracker()->boxes_[box] = control;
+    }
+    static void forget(QWidget *box)
+    {
+        if (tracker())
+            tracker()->boxes_.erase(box);
+    }
+
+private:
+    explicit FocusTracker(QObject *parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *now) { changed(now); });
+    }
+
+    void changed(QWidget *now)
+    {
+        if (!now)
+            return; // the application lost the focus; each window keeps its own
+        QWidget *window = now->window();
+        auto known = focusOf_.find(window);
+        if (known == focusOf_.end()) {
+            known = focusOf_.emplace(window, nullptr).first;
+            connect(window, &QObject::destroyed, this, [this, window] { focusOf_.erase(window); });
+        }
+        QWidget *before = known->second;
+        if (before == now)
+            return;
+        known->second = now;
+        if (Control *c = boxOf(before))
+            emit c->lostFocus(c->index());
+        if (Control *c = boxOf(now))
+            emit c->gotFocus(c->index());
+    }
+    Control *boxOf(QWidget *w) const
+    {
+        auto it = boxes_.find(w);
+        return it == boxes_.end() ? nullptr : it->second;
+    }
+
+    // One for the application, going with it.
+    static QPointer<FocusTracker> &tracker()
+    {
+        static QPointer<FocusTracker> one;
+        return one;
+    }
+
+    std::map<QWidget *, Control *> boxes_;
+    std::map<QWidget *, QPointer<QWidget>> focusOf_; // per window, the focus last told
+};
+
 } // namespace
 
 Control &Control::absent()
@@ -91,6 +155,8 @@ Control::Control(ControlHost *host, ControlKind kind, const QString &name, int i
 
 Control::~Control()
 {
+    if (kind_ == ControlKind::TextBox && widget_)
+        FocusTracker::forget(widget_);
     delete action_;
     delete timer_;
     // The widget belongs to the form's widget tree and goes with it.
@@ -144,6 +210,8 @@ void Control::createWidget()
     }
     case ControlKind::TextBox: {
         auto *edit = new QLineEdit(parent);
+        edit->installEventFilter(this);
+        FocusTracker::watch(edit, this);
         connect(edit, &QLineEdit::textChanged, this, [this] {
             if (!updating_)
                 emit changed(index_);
@@ -511,6 +579,13 @@ void Control::SetFocus()
 bool Control::hasFocus() const
 {
     return widget_ && (widget_->hasFocus() || QApplication::focusWidget() == widget_);
+}
+
+bool Control::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget_.data() && event->type() == QEvent::KeyPress)
+        emit keyPressed(index_, static_cast<QKeyEvent *>(event)->key());
+    return false;
 }
 
 void Control::relayout()

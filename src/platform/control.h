@@ -128,6 +128,18 @@ signals:
     void clicked(int index);
     void changed(int index);
     void timerFired();
+    // Text boxes: the focus of the window came to the box or went from it to
+    // another widget of the window, whether or not the window was active.
+    // The focus going to another window (a message box, a menu, another
+    // program) and coming back is neither.
+    void gotFocus(int index);
+    void lostFocus(int index);
+    // Text boxes: a key pressed while the box has the focus (Qt::Key); the
+    // box still handles it.
+    void keyPressed(int index, int key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Control();

@@ -12,6 +12,8 @@
     X(txtEsc) X(Line0) X(Line1) X(lblAN) X(lblSousa) X(cmdPause) X(lblOOF) X(lblRes) X(lblRem)    \
     X(fraRef) X(lblRef) X(lblMOJIwidth) X(lblPause) X(cmdCalc) X(cmdAdd) X(lblUse) X(lblCut)      \
     X(optUse) X(optCut) X(txtInp) X(txtInp_E) X(lblChange)                                        \
+    /* names of numeric input fields, on forms that have them */                                  \
+    X(lblInp) X(lblInp_E)                                                                         \
     /* the game form */                                                                           \
     X(Frame1) X(optN) X(cmdChange) X(cmdStart) X(cmdEnd) X(vscT_Wait) X(lblT_Wait) X(lblA)        \
     X(lblOK) X(lblNG) X(lblTime) X(fraCoR) X(fraCoG) X(fraCoB) X(optR) X(optG) X(optB)            \

@@ -44,6 +44,28 @@ QString describe(const SurfaceOp &op)
     return {};
 }
 
+QString describeWithFont(const SurfaceOp &op)
+{
+    QString line = describe(op);
+    if (op.kind != SurfaceOp::Text)
+        return line;
+    line += QStringLiteral(" | ") + op.color.name() + QLatin1Char(' ') + num(op.fontSize)
+            + QStringLiteral("pt");
+    if (op.bold)
+        line += QStringLiteral(" bold");
+    if (op.underline)
+        line += QStringLiteral(" underline");
+    return line;
+}
+
+QStringList drawingWithFonts()
+{
+    QStringList out;
+    for (const SurfaceOp &op : PubObj->surface().ops())
+        out << describeWithFont(op);
+    return out;
+}
+
 QStringList drawing(bool withDots)
 {
     QStringList out;

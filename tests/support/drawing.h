@@ -16,8 +16,13 @@ QString num(double v);
 QString pt(double x, double y);
 // One surface operation in a line of text.
 QString describe(const SurfaceOp &op);
+// The same, with a text's colour, size, bold and underline after it:
+// "text 10,5 Hello | #ff0000 10pt bold underline".
+QString describeWithFont(const SurfaceOp &op);
 // Every operation on the current form's surface, oldest first; without
 // the end dots of segments when withDots is false.
 QStringList drawing(bool withDots = true);
+// Every operation, texts described with their fonts.
+QStringList drawingWithFonts();
 
 } // namespace kirofen::testing

@@ -50,6 +50,13 @@ Form &Fixture::plainForm(const QString &name)
     return *form_;
 }
 
+void Fixture::adoptForm(std::unique_ptr<Form> form)
+{
+    form_ = std::move(form);
+    form_->setFixedScale(1.0);
+    PubObj = form_.get();
+}
+
 Form1 &Fixture::form1()
 {
     auto form = std::make_unique<Form1>();

@@ -30,8 +30,18 @@ public:
     Form &plainForm(const QString &name = QStringLiteral("Test"));
     // The game form as the program starts it: scale 1, loaded and current.
     Form1 &form1();
+    // A form of the test's own, kept until finish(), at scale 1 and current.
+    template <class F>
+    F &adopt(std::unique_ptr<F> form)
+    {
+        F &f = *form;
+        adoptForm(std::move(form));
+        return f;
+    }
 
 private:
+    void adoptForm(std::unique_ptr<Form> form);
+
     std::unique_ptr<Form> form_;
     QStringList unknownNames_;
 };
