@@ -17,7 +17,6 @@ using namespace kirofen;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("boxes"));
     setupApplication(); // style, and the gothic face the surface asks for
 
     QCommandLineParser parser;
