@@ -3,11 +3,17 @@
 # ./kirofen.sh test  - install what is missing, build, run every test headless
 # ./kirofen.sh bench - install what is missing, build, run the benchmark
 # ./kirofen.sh sanitize - the tests again, built with address and undefined-behaviour checks
+# ./kirofen.sh package - build the Debian packages build/kirofen_<version>_<arch>.deb
+#                        (the game) and build/libkirofen-dev_<version>_<arch>.deb (the library)
 set -e
 cd "$(dirname "$0")"
 BUILD=${BUILD:-build}
 
-sh scripts/setup.sh
+if [ "${1:-run}" = package ]; then
+  sh scripts/setup.sh dpkg-dev # dpkg-shlibdeps finds the game's dependencies
+else
+  sh scripts/setup.sh
+fi
 if [ "${1:-run}" = sanitize ]; then
   BUILD=build-sanitize
   [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug \
@@ -24,5 +30,6 @@ case "${1:-run}" in
   run)   exec "./$BUILD/kirofen" ;;
   test)  cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" ;;
   bench) QT_QPA_PLATFORM=offscreen exec "./$BUILD/kirofen-bench" ;;
-  *)     echo "usage: $0 run|test|bench|sanitize" >&2; exit 2 ;;
+  package) cd "$BUILD" && cpack -G DEB && ls -l ./*.deb ;;
+  *)     echo "usage: $0 run|test|bench|sanitize|package" >&2; exit 2 ;;
 esac

@@ -6,9 +6,18 @@
 
 namespace kirofen {
 
+void setProgramIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Kirofen"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KIROFEN_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kirofen"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("example.org"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kirofen"));
+}
+
 void setupApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Kirofen"));
     // Fusion honours the colours the forms give their buttons.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);

@@ -2,8 +2,14 @@
 
 namespace kirofen {
 
-// Application-wide set-up shared by the program, the tests and the
-// benchmark: style and the fonts the forms ask for by name.
+// The program's name, version, organisation and desktop entry, for the
+// window system and for --help and --version. Needs no application object
+// yet.
+void setProgramIdentity();
+
+// Application-wide set-up shared by the program, the tests, the benchmark
+// and other programs on the library: style and the fonts the forms ask for
+// by name.
 void setupApplication();
 
 } // namespace kirofen
