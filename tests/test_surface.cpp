@@ -129,6 +129,43 @@ private slots:
         Form::setNameCheck(nullptr);
         QCOMPARE(unknown, QStringList({"lblOFF", "cmdStrat"}));
     }
+
+    // At any scale a text is as long as the design measures it, so that
+    // texts placed by their measured width meet the lines drawn to them.
+    void textKeepsItsDesignLengthWhenScaled_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("points");
+        QTest::newRow("1.5, 14 pt") << 1.5 << 14.0;
+        QTest::newRow("1.5, 10 pt") << 1.5 << 10.0;
+        QTest::newRow("1.37, 10 pt") << 1.37 << 10.0;
+        QTest::newRow("0.78, 12 pt") << 0.78 << 12.0;
+    }
+    void textKeepsItsDesignLengthWhenScaled()
+    {
+        QFETCH(double, factor);
+        QFETCH(double, points);
+        Surface s;
+        s.setScale(factor, 1.0);
+        s.FontSize = points;
+        const QString text = QStringLiteral("ABCDEFGHIJKLMNOPQRS|");
+        const double x = 10, y = 20;
+        s.CurrentX = x;
+        s.CurrentY = y;
+        s.Print(text);
+        // The bar's ink stands in the middle of the last character cell.
+        const double mm = x + s.TextWidth(text) - s.TextWidth(QStringLiteral("|")) / 2;
+        const double k = kPxPerMm * factor;
+        const QImage &img = s.image();
+        const int row = static_cast<int>((y + s.TextHeight() / 2) * k);
+        int last = -1;
+        for (int px = 0; px < img.width(); ++px)
+            if (qGray(img.pixel(px, row)) < 224)
+                last = px;
+        QVERIFY(last > 0);
+        QVERIFY2(std::abs(last - mm * k) <= 2.0,
+                 qPrintable(QStringLiteral("ink ends at %1 px, the design at %2 px").arg(last).arg(mm * k)));
+    }
 };
 
 QTEST_MAIN(TestSurface)
