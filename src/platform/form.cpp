@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kirofen {
 
@@ -17,6 +19,30 @@ namespace kirofen {
 // drawing area down to just below its lowest rule.
 static constexpr double kFitWidthPx = kDesignWidthPx;
 static constexpr double kFitHeightPx = 720;
+
+namespace {
+
+// With KIROFEN_FIRST_FRAME_MARKER set, the program prints "first-frame" on
+// its standard output once its first picture has gone to the window, so
+// that a program that started it can time the start-up from outside.
+void reportFirstFrame()
+{
+    static bool reported = !std::getenv("KIROFEN_FIRST_FRAME_MARKER");
+    if (reported)
+        return;
+    reported = true;
+    // The paint is part of a repaint whose flush to the window follows at
+    // once; a queued call runs after it.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
 
 class FormCanvas : public QWidget {
 public:
@@ -30,6 +56,7 @@ protected:
     {
         QPainter p(this);
         form_->paintCanvas(p, event->rect());
+        reportFirstFrame();
     }
     void resizeEvent(QResizeEvent *) override { form_->updateScale(); }
 
