@@ -55,7 +55,7 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter p(this);
-        form_->paintCanvas(p, event->rect());
+        form_->paintCanvas(p, event->region());
         reportFirstFrame();
     }
     void resizeEvent(QResizeEvent *) override { form_->updateScale(); }
@@ -221,13 +221,33 @@ void Form::scaleMenuBar()
         bar->setFont(font);
 }
 
-void Form::paintCanvas(QPainter &p, const QRect &area)
+void Form::paintCanvas(QPainter &p, const QRegion &area)
 {
-    p.fillRect(area, toQColor(surface_.BackColor));
-    p.drawImage(QPointF(0, 0), surface_.image());
+    // Only the rectangles that changed: the picture is large, and a deal
+    // changes a few small squares of it.
+    const QImage &picture = surface_.image();
+    const double dpr = picture.devicePixelRatio();
+    const QRect inside(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    for (const QRect &r : area) {
+        const QRect shown = r & inside;
+        if (shown != r) {
+            for (const QRect &beyond : QRegion(r).subtracted(inside))
+                p.fillRect(beyond, toQColor(surface_.BackColor));
+        }
+        if (!shown.isEmpty())
+            p.drawImage(QPointF(shown.topLeft()), picture,
+                        QRectF(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr));
+    }
     // Line controls stand above the drawings and below the other controls.
     const double k = kPxPerMm * scale_;
     for (Control *c : order_) {
+        if (c->drawnByHost() && c->borderStyle() != 0 && !c->widget()->isHidden()) {
+            // The border a plain box frame of one pixel draws.
+            p.setPen(QPen(c->widget()->palette().color(QPalette::WindowText), 0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(c->widget()->geometry().adjusted(0, 0, -1, -1));
+            continue;
+        }
         if (c->kind() != ControlKind::Line || !c->visible())
             continue;
         QPen pen(toQColor(c->borderColor()), std::max(1.0, scale_));

@@ -59,7 +59,7 @@ protected:
     void updateScale();
     void scaleMenuBar();
     void applyDesignGeometry();
-    void paintCanvas(QPainter &p, const QRect &area);
+    void paintCanvas(QPainter &p, const QRegion &area);
 
 private:
     QString formName_;
