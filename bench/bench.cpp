@@ -5,7 +5,8 @@
 // in the same run. What each figure includes is told in the README.
 //
 // Arguments (optional): seconds of dealing at 0.1 s (30), a divisor for
-// the repeat counts (1), the start-ups of each program to time (7).
+// the repeat counts (1), the start-ups of each program to time (7; 0
+// leaves the start-up out).
 #include "forms/form1.h"
 #include "forms/game_state.h"
 #include "numeric/work_values.h"
@@ -201,6 +202,7 @@ void postClick(QWidget *w)
 // Deals noted as they happen: when each began, and how late after its wait.
 struct DealLog {
     std::vector<double> startUs;
+    std::vector<double> drawUs; // within the game's deal routine
     std::vector<double> latenessMs;
     long long count = 0;
     bool recording = false;
@@ -345,13 +347,13 @@ int main(int argc, char *argv[])
     setupApplication();
     const double dealSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
     const int divisor = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
-    const int startups = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+    const int startups = argc > 3 ? std::max(0, std::atoi(argv[3])) : 7;
 
     print("screen_width_px", QGuiApplication::primaryScreen()->size().width(), "px");
     print("screen_height_px", QGuiApplication::primaryScreen()->size().height(), "px");
 
     // Start-up: the game and the bare window, alternately, from outside.
-    {
+    if (startups > 0) {
         const std::string dir = QCoreApplication::applicationDirPath().toStdString();
         const std::string game = dir + "/kirofen", bare = dir + "/kirofen-bench-window";
         timeToFirstFrame(bare); // the first run of each fills the caches
@@ -375,7 +377,9 @@ int main(int argc, char *argv[])
         if (Deal_Count > 1)
             log.latenessMs.push_back((clockService().monotonicSeconds() - form.dealer().dueTime()) * 1000.0);
         ++log.count;
+        const double start = nowUs();
         deal();
+        log.drawUs.push_back(nowUs() - start);
     };
     form.Form_Load();
     runUntil([&] { return form.windowHandle() && form.windowHandle()->isExposed(); });
@@ -396,6 +400,7 @@ int main(int argc, char *argv[])
         BareTimer bare(0.1);
         log.latenessMs.clear();
         bare.start();
+        log.drawUs.clear();
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
@@ -407,6 +412,7 @@ int main(int argc, char *argv[])
         print("deal_total_us_p50", percentile(totals, 0.50), "us");
         print("deal_total_us_p99", percentile(totals, 0.99), "us");
         print("deals_measured", totals.size(), "deals");
+        print("deal_routine_us_p50", percentile(log.drawUs, 0.50), "us");
         const double dealP99 = percentile(log.latenessMs, 0.99), bareP99 = percentile(bare.late, 0.99);
         print("deal_lateness_p50_ms", percentile(log.latenessMs, 0.50), "ms");
         print("deal_lateness_p99_ms", dealP99, "ms");

@@ -259,7 +259,7 @@ void Control::setVisible(bool on)
     if (widget_)
         widget_->setVisible(on);
     if (drawnByHost_)
-        host_->canvas()->update(widget_->geometry());
+        host_->updateCanvas(widget_->geometry());
     if (action_)
         action_->setVisible(on);
     if (kind_ == ControlKind::Line)
@@ -402,7 +402,7 @@ void Control::updateHostDrawing()
 void Control::updateOnHost(const QRect &area) const
 {
     if (host_ && !widget_->isHidden())
-        host_->canvas()->update(area);
+        host_->updateCanvas(area);
 }
 
 void Control::setBackColor(ColorValue c)

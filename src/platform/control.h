@@ -28,6 +28,8 @@ public:
     virtual double scale() const = 0;
     // The face the controls' texts use.
     virtual QString fontName() const = 0;
+    // Repaints an area of the canvas soon.
+    virtual void updateCanvas(const QRect &area) { canvas()->update(area); }
 
 protected:
     ~ControlHost() = default;

@@ -83,9 +83,7 @@ Form::Form(const QString &formName, QWidget *parent) : QMainWindow(parent), form
     canvas_ = new FormCanvas(this);
     setCentralWidget(canvas_);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    surface_.onChanged = [this](const QRectF &area) {
-        canvas_->update(area.toAlignedRect());
-    };
+    surface_.onChanged = [this](const QRectF &area) { updateCanvas(area.toAlignedRect()); };
 }
 
 Form::~Form()
@@ -99,6 +97,45 @@ Form::~Form()
 }
 
 QWidget *Form::canvas() const { return canvas_; }
+
+void Form::updateCanvas(const QRect &area)
+{
+    if (area.isEmpty())
+        return;
+    // The drawings of one place come one after another: a look at the last
+    // few areas finds most overlaps.
+    constexpr std::size_t kLookBack = 4;
+    constexpr std::size_t kMostAreas = 64;
+    bool joined = false;
+    for (std::size_t i = pendingUpdates_.size(); i-- > 0 && i + kLookBack >= pendingUpdates_.size();) {
+        if (pendingUpdates_[i].intersects(area)) {
+            pendingUpdates_[i] |= area;
+            joined = true;
+            break;
+        }
+    }
+    if (!joined)
+        pendingUpdates_.push_back(area);
+    if (pendingUpdates_.size() > kMostAreas) {
+        QRect all;
+        for (const QRect &r : pendingUpdates_)
+            all |= r;
+        pendingUpdates_.assign(1, all);
+    }
+    if (!handOverQueued_) {
+        handOverQueued_ = true;
+        QMetaObject::invokeMethod(this, &Form::handOverUpdates, Qt::QueuedConnection);
+    }
+}
+
+void Form::handOverUpdates()
+{
+    handOverQueued_ = false;
+    std::vector<QRect> areas;
+    areas.swap(pendingUpdates_);
+    for (const QRect &r : areas)
+        canvas_->update(r);
+}
 
 Control &Form::add(ControlKind kind, const QString &name, int index, Control *container)
 {

@@ -53,6 +53,11 @@ public:
     void setFixedScale(double factor);
     QWidget *canvas() const override;
     QString fontName() const override { return surface_.FontName; }
+    // Changed areas are gathered, those that overlap joined, and handed to
+    // the canvas once the present event is handled: a deal changes the
+    // drawings a hundred times, and each handing-over costs a union of
+    // regions.
+    void updateCanvas(const QRect &area) override;
 
 protected:
     friend class FormCanvas;
@@ -71,6 +76,9 @@ private:
     double fixedScale_ = 0.0;
     bool fills_ = false;
     QRectF designGeometry_; // millimetres; null for a window sized otherwise
+    void handOverUpdates();
+    std::vector<QRect> pendingUpdates_;
+    bool handOverQueued_ = false;
 };
 
 } // namespace kirofen
