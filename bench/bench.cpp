@@ -205,7 +205,6 @@ struct DealLog {
     std::vector<double> drawUs; // within the game's deal routine
     std::vector<double> latenessMs;
     long long count = 0;
-    bool recording = false;
 };
 
 // A bare precise timer of the same period, rescheduled as the dealer does,
