@@ -183,6 +183,44 @@ private slots:
         QCOMPARE(form.canvas()->grab(around).toImage().pixelColor(corner), QColor(255, 255, 0));
     }
 
+    // Until its picture is made, the window paints the drawings itself; it
+    // looks the same as the picture does.
+    void windowPaintsTheDrawingsLikeThePicture()
+    {
+        Form form(QStringLiteral("Early"));
+        form.setFixedScale(1040.0 / 720.0);
+        form.resize(1600, 1000);
+        Surface &s = form.surface();
+        s.Line(20, 20, 80, 60, 0x00FF00, Surface::Shape::FilledBox);
+        s.DrawWidth = 5;
+        s.Circle(50, 40, 12, 0xFF0000);
+        s.DrawWidth = 1;
+        s.Circle(50, 40, 6, 0x000000);
+        s.Line(10, 70, 120, 90, 0x0000FF);
+        s.CurrentX = 30;
+        s.CurrentY = 75;
+        s.Print(QStringLiteral("文字 ABC"));
+        QVERIFY(!s.pictureReady());
+        const QRect part(0, 0, 800, 600);
+        const QImage direct = form.canvas()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!s.pictureReady());
+        (void)s.image();
+        QVERIFY(s.pictureReady());
+        const QImage fromPicture = form.canvas()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(direct.size(), fromPicture.size());
+        int worst = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = direct.pixel(x, y), b = fromPicture.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel differs by %1").arg(worst)));
+        // The ring (blue: red stands in the low byte) is there.
+        QCOMPARE(fromPicture.pixelColor(qRound(50 * kPxPerMm * 1040.0 / 720), qRound(28 * kPxPerMm * 1040.0 / 720)),
+                 QColor(0, 0, 255));
+    }
+
     void longDrawingIsFlattenedWithoutLosingThePicture()
     {
         Surface s;

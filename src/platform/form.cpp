@@ -260,6 +260,12 @@ void Form::scaleMenuBar()
 
 void Form::paintCanvas(QPainter &p, const QRegion &area)
 {
+    if (!surface_.pictureReady()) {
+        // No picture yet (or not for this scale): the drawings themselves.
+        surface_.paintDrawings(p, area.boundingRect());
+        paintControlsOnCanvas(p, area);
+        return;
+    }
     // Only the rectangles that changed: the picture is large, and a deal
     // changes a few small squares of it.
     const QImage &picture = surface_.image();
@@ -275,14 +281,25 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
             p.drawImage(QPointF(shown.topLeft()), picture,
                         QRectF(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr));
     }
+    paintControlsOnCanvas(p, area);
+}
+
+void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
+{
     // Line controls stand above the drawings and below the other controls.
     const double k = kPxPerMm * scale_;
     for (Control *c : order_) {
-        if (c->drawnByHost() && c->borderStyle() != 0 && !c->widget()->isHidden()) {
-            // The border a plain box frame of one pixel draws.
-            p.setPen(QPen(c->widget()->palette().color(QPalette::WindowText), 0));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(c->widget()->geometry().adjusted(0, 0, -1, -1));
+        if (c->drawnByHost()) {
+            const QRect g = c->widget()->geometry();
+            if (c->borderStyle() == 0 || c->widget()->isHidden() || !area.intersects(g))
+                continue;
+            // The border a plain box frame of one pixel draws; filled edges
+            // cost less than a stroked rectangle under a clip of many parts.
+            const QColor color = c->widget()->palette().color(QPalette::WindowText);
+            p.fillRect(QRect(g.left(), g.top(), g.width(), 1), color);
+            p.fillRect(QRect(g.left(), g.bottom(), g.width(), 1), color);
+            p.fillRect(QRect(g.left(), g.top(), 1, g.height()), color);
+            p.fillRect(QRect(g.right(), g.top(), 1, g.height()), color);
             continue;
         }
         if (c->kind() != ControlKind::Line || !c->visible())

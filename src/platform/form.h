@@ -65,6 +65,9 @@ protected:
     void scaleMenuBar();
     void applyDesignGeometry();
     void paintCanvas(QPainter &p, const QRegion &area);
+    // What the form draws itself above the drawings: line controls and the
+    // borders of labels it draws.
+    void paintControlsOnCanvas(QPainter &p, const QRegion &area);
 
 private:
     QString formName_;

@@ -184,6 +184,22 @@ void Surface::renderIfStale() const
             paint(p, ops_[i]);
 }
 
+void Surface::paintDrawings(QPainter &p, const QRect &bounds) const
+{
+    p.save();
+    p.fillRect(bounds, toQColor(BackColor));
+    if (!base_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, kDesignWidthPx * factor_, kDesignHeightPx * factor_), base_);
+    }
+    const QRectF mm(bounds.x() / (kPxPerMm * factor_), bounds.y() / (kPxPerMm * factor_),
+                    bounds.width() / (kPxPerMm * factor_), bounds.height() / (kPxPerMm * factor_));
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+        if (!forgotten_[i] && ops_[i].bounds.intersects(mm))
+            paint(p, ops_[i]);
+    p.restore();
+}
+
 QRectF Surface::boundsMm(const SurfaceOp &op) const
 {
     const double pad = (op.width / 2.0 + 1.0) / kPxPerMm;
@@ -273,12 +289,15 @@ void Surface::add(SurfaceOp op)
         // An opaque box hides whatever lies wholly inside it; forget those.
         forgetCoveredBy(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
     }
-    paint(painter(), op);
+    // A picture yet to be made will show the drawing when it is made.
+    if (!stale_)
+        paint(painter(), op);
     const QRectF mm = op.bounds;
     ops_.push_back(std::move(op));
     forgotten_.push_back(0);
     indexOp(static_cast<int>(ops_.size() - 1));
     if (ops_.size() - forgottenCount_ > kFlattenAt) {
+        renderIfStale();
         finishPainting();
         base_ = image_;
         ops_.clear();

@@ -94,6 +94,14 @@ public:
         return image_;
     }
     QColor pixelAtMm(double x, double y) const;
+    // Whether the picture is made for the present drawings and scale. When
+    // it is not, a window may paint the drawings itself with
+    // paintDrawings rather than have the picture made (at start-up, the
+    // first frame then needs no picture of several megabytes).
+    bool pictureReady() const { return !stale_; }
+    // The background and the drawings at the present scale, painted by p
+    // (clipped as p is) within bounds; p's state is kept.
+    void paintDrawings(QPainter &p, const QRect &bounds) const;
     // Count of operations drawn since the last Cls, including covered ones.
     long long drawnCount() const { return drawn_; }
 
