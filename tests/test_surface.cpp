@@ -183,8 +183,8 @@ private slots:
         QCOMPARE(form.canvas()->grab(around).toImage().pixelColor(corner), QColor(255, 255, 0));
     }
 
-    // Until its picture is made, the window paints the drawings itself; it
-    // looks the same as the picture does.
+    // Until the surface's first picture is made, the window paints the
+    // drawings itself; it looks the same as the picture does.
     void windowPaintsTheDrawingsLikeThePicture()
     {
         Form form(QStringLiteral("Early"));
@@ -200,12 +200,12 @@ private slots:
         s.CurrentX = 30;
         s.CurrentY = 75;
         s.Print(QStringLiteral("文字 ABC"));
-        QVERIFY(!s.pictureReady());
+        QVERIFY(s.pictureMissing());
         const QRect part(0, 0, 800, 600);
         const QImage direct = form.canvas()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!s.pictureReady());
+        QVERIFY(s.pictureMissing());
         (void)s.image();
-        QVERIFY(s.pictureReady());
+        QVERIFY(!s.pictureMissing());
         const QImage fromPicture = form.canvas()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(direct.size(), fromPicture.size());
         int worst = 0;

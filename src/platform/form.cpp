@@ -260,8 +260,8 @@ void Form::scaleMenuBar()
 
 void Form::paintCanvas(QPainter &p, const QRegion &area)
 {
-    if (!surface_.pictureReady()) {
-        // No picture yet (or not for this scale): the drawings themselves.
+    if (surface_.pictureMissing()) {
+        // No picture yet: the drawings themselves.
         surface_.paintDrawings(p, area.boundingRect());
         paintControlsOnCanvas(p, area);
         return;
@@ -286,7 +286,8 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
 
 void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
 {
-    // Line controls stand above the drawings and below the other controls.
+    // Line controls and the borders of labels stand above the drawings and
+    // below the other controls.
     const double k = kPxPerMm * scale_;
     for (Control *c : order_) {
         if (c->drawnByHost()) {

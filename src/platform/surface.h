@@ -94,11 +94,11 @@ public:
         return image_;
     }
     QColor pixelAtMm(double x, double y) const;
-    // Whether the picture is made for the present drawings and scale. When
-    // it is not, a window may paint the drawings itself with
-    // paintDrawings rather than have the picture made (at start-up, the
-    // first frame then needs no picture of several megabytes).
-    bool pictureReady() const { return !stale_; }
+    // Whether no picture has been made yet. A window may then paint the
+    // drawings itself with paintDrawings rather than have the picture made,
+    // so that the first frame at start-up needs no picture of several
+    // megabytes; the picture is made when it is next needed.
+    bool pictureMissing() const { return image_.isNull(); }
     // The background and the drawings at the present scale, painted by p
     // (clipped as p is) within bounds; p's state is kept.
     void paintDrawings(QPainter &p, const QRect &bounds) const;
