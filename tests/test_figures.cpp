@@ -5,6 +5,7 @@
 #include "draw/line_color.h"
 #include "calls.h"
 #include "drawing.h"
+#include "figure_checks.h"
 #include "fixture.h"
 #include "figures/arcs.h"
 #include "figures/dimensions.h"
@@ -28,43 +29,6 @@ namespace {
 
 const QColor kRedPixel(255, 0, 0);
 const QColor kWhitePixel(255, 255, 255);
-
-// Which side of a tip an arrow head lies on along X: +1 when the lines
-// drawn from the tip (other than along the segment, Y const) end to its
-// right, -1 to its left, 0 when there is no head; 2 when they disagree.
-int headSide(double tipX, double tipY)
-{
-    int side = 0;
-    for (const SurfaceOp &op : PubObj->surface().ops()) {
-        if (op.kind != SurfaceOp::Line || std::fabs(op.x1 - tipX) > 1e-3 || std::fabs(op.y1 - tipY) > 1e-3
-            || std::fabs(op.y2 - op.y1) < 1e-3)
-            continue;
-        const int s = op.x2 > tipX ? 1 : -1;
-        if (side != 0 && side != s)
-            return 2;
-        side = s;
-    }
-    return side;
-}
-
-// The lines of the drawing that start at a point.
-QStringList linesFrom(double x, double y)
-{
-    QStringList out;
-    for (const SurfaceOp &op : PubObj->surface().ops())
-        if (op.kind == SurfaceOp::Line && std::fabs(op.x1 - x) < 1e-3 && std::fabs(op.y1 - y) < 1e-3)
-            out << describe(op);
-    return out;
-}
-
-int countOps(const QString &prefix)
-{
-    int n = 0;
-    for (const QString &line : drawing())
-        if (line.startsWith(prefix))
-            ++n;
-    return n;
-}
 
 } // namespace
 
