@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kirofen {
 
@@ -130,9 +131,10 @@ QRectF Surface::boundsMm(const SurfaceOp &op) const
     case SurfaceOp::Text: {
         const QFont f = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
         QFontMetricsF m(f, metricsDevice());
-        return QRectF(op.x1, op.y1, m.horizontalAdvance(op.text) / kPxPerMm,
-                      m.height() / kPxPerMm)
-            .adjusted(-pad, -pad, pad, pad);
+        double w = m.horizontalAdvance(op.text) / kPxPerMm, h = m.height() / kPxPerMm;
+        if (op.fontName.startsWith(QLatin1Char('@'))) // vertical text
+            std::swap(w, h);
+        return QRectF(op.x1, op.y1, w, h).adjusted(-pad, -pad, pad, pad);
     }
     default:
         return QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2))
@@ -313,10 +315,11 @@ void Surface::paintText(QPainter &p, const SurfaceOp &op) const
         p.drawText(QPointF(op.x1 * k, op.y1 * k + m.ascent()), op.text);
         return;
     }
-    // Vertical text: each glyph turned a quarter turn clockwise.
+    // Vertical text: turned a quarter turn counter-clockwise, so that it
+    // reads upwards; its cell lies right of and below the print position.
     p.save();
-    p.translate(op.x1 * k + m.height(), op.y1 * k);
-    p.rotate(90);
+    p.translate(op.x1 * k, op.y1 * k + m.horizontalAdvance(op.text));
+    p.rotate(-90);
     p.drawText(QPointF(0, m.ascent()), op.text);
     p.restore();
 }
