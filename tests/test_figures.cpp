@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 using namespace kirofen;
 using namespace kirofen::testing;
@@ -714,6 +715,43 @@ private slots:
         QVERIFY(endsProgram([&] { Gc(code, 0, 0, radius, 0, 90); }));
         QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
         QVERIFY(drawing().isEmpty());
+    }
+
+    // Values far outside a drawing's range still come back, drawing
+    // nothing that is not a number.
+    void extremeValues_data()
+    {
+        QTest::addColumn<Call>("call");
+        const float nan = std::nanf("");
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("Gc, A0 1e38 and a full sweep") << Call([] { Gc(-1, 0, 0, 10, 1e38f, 1e38f); });
+        QTest::newRow("Gc, fill at scale -0.5") << Call([] {
+            G_Scale = -.5f;
+            Gc(201.9f, 0, 0, 5, -1e30f, 90);
+        });
+        QTest::newRow("Gc, not-a-number scale") << Call([nan] {
+            G_Scale = nan;
+            Gc(101.9f, 0, 0, 5, 0, 360);
+        });
+        QTest::newRow("Gs, angle 1e30") << Call([] { Gs(1.9f, 0, 0, 1e30f, 20, 10, 3); });
+        QTest::newRow("Gs, rounded, no size") << Call([] { Gs(1.9f, 0, 0, 0, 0, 0, 3); });
+        QTest::newRow("Gs, fill, no size") << Call([] { Gs(11.9f, 0, 0, 30, 0, 0, 0); });
+        QTest::newRow("Tate_Moji, not a number") << Call([nan] { Tate_Moji(0, 0, "A", nan); });
+        QTest::newRow("Tate_Moji, infinite") << Call([inf] { Tate_Moji(0, 0, "A", -inf); });
+        QTest::newRow("Gn, Keta -32768") << Call([] { Gn(1, 0, 0, 50, 0, 10, 0, "A", -32768); });
+        QTest::newRow("Gn, Keta 32767") << Call([] { Gn(6, 0, 0, 0, 50, 10, 0, "A", 32767); });
+        QTest::newRow("Gg_Scale, infinite") << Call([inf] { Gg_Scale(1, inf, 0, 1, 0); });
+        QTest::newRow("Gg_Scale, not a number") << Call([nan] { Gg_Scale(0, nan, 0, nan, 0); });
+        QTest::newRow("Gg_Arrow, head -1e30 mm") << Call([] { Gg_Arrow(-1e30f, 0, 0, 0, 0); });
+    }
+    void extremeValues()
+    {
+        QFETCH(Call, call);
+        QVERIFY(!endsProgram(call));
+        for (const SurfaceOp &op : surface().ops())
+            if (op.kind != SurfaceOp::Text)
+                QVERIFY2(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.radius),
+                         qPrintable(describe(op)));
     }
 
     // The arc through three points, and what it leaves in row 0.
