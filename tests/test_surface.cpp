@@ -167,6 +167,36 @@ private slots:
                  qPrintable(QStringLiteral("ink ends at %1 px, the design at %2 px").arg(last).arg(mm * k)));
     }
 
+    // Routine names in figure labels keep their underscores at every size.
+    void underscoresShow_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("points");
+        for (double points : {8.0, 9.0, 9.75, 12.0, 15.0})
+            QTest::addRow("%g pt", points) << 1.0 << points;
+        QTest::newRow("10 pt at 1.875") << 1.875 << 10.0;
+        QTest::newRow("8 pt at 1.875") << 1.875 << 8.0;
+    }
+    void underscoresShow()
+    {
+        QFETCH(double, factor);
+        QFETCH(double, points);
+        Surface s;
+        s.setScale(factor, 1.0);
+        s.FontSize = points;
+        s.CurrentX = 10;
+        s.CurrentY = 10;
+        s.Print(QStringLiteral("_"));
+        const QRectF cell = s.ops().back().bounds;
+        const double k = kPxPerMm * factor;
+        const QImage &img = s.image();
+        int ink = 0;
+        for (int y = int(cell.top() * k); y <= int(cell.bottom() * k); ++y)
+            for (int x = int(cell.left() * k); x <= int(cell.right() * k); ++x)
+                ink += qGray(img.pixel(x, y)) < 224;
+        QVERIFY(ink > 0);
+    }
+
     // The vertical font turns a text a quarter turn counter-clockwise, so
     // that it reads upwards; its cell lies right of and below the print
     // position. An L so turned has its stem along the bottom and its foot
