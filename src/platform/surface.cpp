@@ -297,10 +297,14 @@ void Surface::paintText(QPainter &p, const SurfaceOp &op) const
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     QFont f = fontFor(op.fontName, op.fontSize * factor_, op.bold, op.underline);
-    if (factor_ != 1.0 && !op.text.isEmpty()) {
-        // Glyphs of the scaled font are hinted to whole pixels and run a few
-        // per cent short or long; spacing the letters makes the text as long
-        // as the design measures it, so texts meet the lines drawn to them.
+    // Fully hinted, the gothic face loses thin strokes such as the
+    // underscore at most sizes; hinted only vertically it keeps them.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    if (!op.text.isEmpty()) {
+        // Glyphs painted so, and those of a scaled font, run a few per cent
+        // short or long of the design's measure; spacing the letters makes
+        // the text as long as the design measures it, so texts meet the
+        // lines drawn to them.
         const QFont design = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
         const double wanted = QFontMetricsF(design, metricsDevice()).horizontalAdvance(op.text) * factor_;
         const double drawn = QFontMetricsF(f, p.device()).horizontalAdvance(op.text);
