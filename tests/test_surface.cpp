@@ -140,6 +140,8 @@ private slots:
         QTest::newRow("1.5, 10 pt") << 1.5 << 10.0;
         QTest::newRow("1.37, 10 pt") << 1.37 << 10.0;
         QTest::newRow("0.78, 12 pt") << 0.78 << 12.0;
+        QTest::newRow("1, 9 pt") << 1.0 << 9.0;
+        QTest::newRow("1, 12 pt") << 1.0 << 12.0;
     }
     void textKeepsItsDesignLengthWhenScaled()
     {
@@ -165,6 +167,35 @@ private slots:
         QVERIFY(last > 0);
         QVERIFY2(std::abs(last - mm * k) <= 2.0,
                  qPrintable(QStringLiteral("ink ends at %1 px, the design at %2 px").arg(last).arg(mm * k)));
+    }
+
+    // Thin strokes show at every size and scale: an underscore leaves ink
+    // in its cell.
+    void underscoreShows_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("points");
+        for (double factor : {1.0, 1.5})
+            for (double points : {8.0, 9.0, 10.0, 12.0, 14.0})
+                QTest::addRow("%g, %g pt", factor, points) << factor << points;
+    }
+    void underscoreShows()
+    {
+        QFETCH(double, factor);
+        QFETCH(double, points);
+        Surface s;
+        s.setScale(factor, 1.0);
+        s.FontSize = points;
+        s.CurrentX = 10;
+        s.CurrentY = 20;
+        s.Print(QStringLiteral("_"));
+        const double k = kPxPerMm * factor;
+        const QImage &img = s.image();
+        int ink = 0;
+        for (int py = int(20 * k) - 2; py <= int((20 + s.TextHeight()) * k) + 2; ++py)
+            for (int px = int(10 * k) - 2; px <= int((10 + s.TextWidth("_")) * k) + 2; ++px)
+                ink += qGray(img.pixel(px, py)) < 224;
+        QVERIFY(ink >= 2);
     }
 };
 
