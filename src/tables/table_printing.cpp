@@ -65,7 +65,8 @@ float columnStep(float mx)
 int magnitude(float v)
 {
     const double e = std::floor(0.4343 * std::log(std::fabs(static_cast<double>(v))));
-    return e > 0 ? static_cast<int>(e) : 0;
+    // (A single has at most 39 digits before the point; infinity no more.)
+    return e > 0 ? static_cast<int>(std::min(e, 39.0)) : 0;
 }
 
 float rowNumberOffset(int row)
