@@ -6,7 +6,8 @@
 // one page.
 //
 // A recording is written, only on purpose, by running this test with
-// KIROFEN_REWRITE_GALLERY=1; it also writes gallery-review/<page>.png in the
+// KIROFEN_REWRITE_GALLERY=1 (in the build folder: KIROFEN_REWRITE_GALLERY=1
+// ctest -R test_gallery -V); it also writes gallery-review/<page>.png in the
 // working folder, to be looked at before the recording is committed.
 #include "calls.h"
 #include "drawing.h"
@@ -218,8 +219,8 @@ private slots:
         const QStringList stored = readRecording(path);
         if (stored.isEmpty())
             QFAIL(qPrintable(QStringLiteral("no stored recording %1 for the page \"%2\": write it with "
-                                            "KIROFEN_REWRITE_GALLERY=1 ./test_gallery in the build folder, "
-                                            "look at gallery-review/%3.png there, and commit the text")
+                                            "KIROFEN_REWRITE_GALLERY=1 ctest -R test_gallery -V in the build "
+                                            "folder, look at gallery-review/%3.png there, and commit the text")
                                  .arg(path, page.caption, name)));
         const QString differs = drawingDifference(stored, atOne, kToleranceMm);
         QVERIFY2(differs.isEmpty(),
