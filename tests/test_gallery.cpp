@@ -237,7 +237,6 @@ private slots:
 
         for (const PixelCheck &check : {one, big}) {
             QVERIFY2(check.wrong.isEmpty(), qPrintable(check.wrong));
-            QVERIFY(check.rules > 0);
             QVERIFY(check.paper > 100);
         }
         QCOMPARE(big.backgrounds, one.backgrounds);
@@ -251,7 +250,9 @@ private slots:
             const QStringList lines = drawing();
             QVERIFY(!lines.filter(QRegularExpression("^fill ")).isEmpty());
             QVERIFY(!lines.filter(QRegularExpression("^line .*#555555 w1$")).isEmpty());
-            QVERIFY(checkPixels(form_->surface()).backgrounds >= 2);
+            const PixelCheck check = checkPixels(form_->surface());
+            QVERIFY(check.backgrounds >= 2);
+            QVERIFY(check.rules > 0);
         }
         form_->showPage(0);
         QVERIFY(!drawing().filter(QRegularExpression("^line .*#000000 w1$")).isEmpty());
