@@ -5,6 +5,7 @@
 #                    - install what is missing, build, run the benchmark on
 #                      the X display; with DISPLAY unset, on an Xvfb server
 #                      of that screen size (1920x1080) started for the run
+# ./kirofen.sh gallery - install what is missing, build, show the library gallery
 # ./kirofen.sh sanitize - the tests again, built with address and undefined-behaviour checks
 # ./kirofen.sh package - build the Debian packages build/kirofen_<version>_<arch>.deb
 #                        (the game) and build/libkirofen-dev_<version>_<arch>.deb (the library)
@@ -49,6 +50,7 @@ case "${1:-run}" in
       export DISPLAY=":$n"
     fi
     QT_QPA_PLATFORM=xcb "./$BUILD/kirofen-bench" "$@" ;;
+  gallery) exec "./$BUILD/kirofen-gallery" ;;
   package) cd "$BUILD" && cpack -G DEB && ls -l ./*.deb ;;
-  *)     echo "usage: $0 run|test|bench|sanitize|package" >&2; exit 2 ;;
+  *)     echo "usage: $0 run|test|bench|gallery|sanitize|package" >&2; exit 2 ;;
 esac

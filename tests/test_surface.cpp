@@ -289,6 +289,8 @@ private slots:
         QTest::newRow("1.5, 10 pt") << 1.5 << 10.0;
         QTest::newRow("1.37, 10 pt") << 1.37 << 10.0;
         QTest::newRow("0.78, 12 pt") << 0.78 << 12.0;
+        QTest::newRow("1, 9 pt") << 1.0 << 9.0;
+        QTest::newRow("1, 12 pt") << 1.0 << 12.0;
     }
     void textKeepsItsDesignLengthWhenScaled()
     {
@@ -314,6 +316,77 @@ private slots:
         QVERIFY(last > 0);
         QVERIFY2(std::abs(last - mm * k) <= 2.0,
                  qPrintable(QStringLiteral("ink ends at %1 px, the design at %2 px").arg(last).arg(mm * k)));
+    }
+
+    // Routine names in figure labels keep their underscores at every size.
+    void underscoresShow_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("points");
+        for (double factor : {1.0, 1.5})
+            for (double points : {8.0, 9.0, 9.75, 10.0, 12.0, 14.0, 15.0})
+                QTest::addRow("%g pt at %g", points, factor) << factor << points;
+        QTest::newRow("10 pt at 1.875") << 1.875 << 10.0;
+        QTest::newRow("8 pt at 1.875") << 1.875 << 8.0;
+    }
+    void underscoresShow()
+    {
+        QFETCH(double, factor);
+        QFETCH(double, points);
+        Surface s;
+        s.setScale(factor, 1.0);
+        s.FontSize = points;
+        s.CurrentX = 10;
+        s.CurrentY = 10;
+        s.Print(QStringLiteral("_"));
+        const QRectF cell = s.ops().back().bounds;
+        const double k = kPxPerMm * factor;
+        const QImage &img = s.image();
+        int ink = 0;
+        for (int y = int(cell.top() * k); y <= int(cell.bottom() * k); ++y)
+            for (int x = int(cell.left() * k); x <= int(cell.right() * k); ++x)
+                ink += qGray(img.pixel(x, y)) < 224;
+        QVERIFY(ink > 0);
+    }
+
+    // The vertical font turns a text a quarter turn counter-clockwise, so
+    // that it reads upwards; its cell lies right of and below the print
+    // position. An L so turned has its stem along the bottom and its foot
+    // along the right.
+    void verticalFontReadsUpwards()
+    {
+        Surface s;
+        s.FontName = QStringLiteral("@ＭＳ ゴシック");
+        s.FontSize = 48;
+        s.CurrentX = 20;
+        s.CurrentY = 20;
+        s.Print(QStringLiteral("Ｌ"));
+        const QImage &img = s.image();
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        const QRectF cell = s.ops().back().bounds;
+        const double k = kPxPerMm;
+        QVERIFY2(cell.contains(QRectF(ink.x() / k, ink.y() / k, ink.width() / k, ink.height() / k)),
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4 px").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        QVERIFY(cell.left() < 20 && cell.top() < 20 && cell.right() > 20 + s.TextHeight() * 0.9);
+        auto inkIn = [&](const QRect &r) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += qGray(img.pixel(x, y)) < 128;
+            return n;
+        };
+        const int w = ink.width() / 4, h = ink.height() / 4;
+        const int left = inkIn(QRect(ink.left(), ink.top(), w, ink.height()));
+        const int right = inkIn(QRect(ink.right() - w + 1, ink.top(), w, ink.height()));
+        const int top = inkIn(QRect(ink.left(), ink.top(), ink.width(), h));
+        const int bottom = inkIn(QRect(ink.left(), ink.bottom() - h + 1, ink.width(), h));
+        QVERIFY2(right > 2 * left && bottom > 2 * top,
+                 qPrintable(QStringLiteral("left %1 right %2 top %3 bottom %4").arg(left).arg(right).arg(top).arg(bottom)));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace kirofen {
 
@@ -212,9 +213,10 @@ QRectF Surface::boundsMm(const SurfaceOp &op) const
     case SurfaceOp::Text: {
         const QFont f = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
         QFontMetricsF m(f, metricsDevice());
-        return QRectF(op.x1, op.y1, m.horizontalAdvance(op.text) / kPxPerMm,
-                      m.height() / kPxPerMm)
-            .adjusted(-pad, -pad, pad, pad);
+        double w = m.horizontalAdvance(op.text) / kPxPerMm, h = m.height() / kPxPerMm;
+        if (op.fontName.startsWith(QLatin1Char('@'))) // vertical text
+            std::swap(w, h);
+        return QRectF(op.x1, op.y1, w, h).adjusted(-pad, -pad, pad, pad);
     }
     default:
         return QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2))
@@ -483,10 +485,14 @@ void Surface::paintText(QPainter &p, const SurfaceOp &op) const
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     QFont f = fontFor(op.fontName, op.fontSize * factor_, op.bold, op.underline);
-    if (factor_ != 1.0 && !op.text.isEmpty()) {
-        // Glyphs of the scaled font are hinted to whole pixels and run a few
-        // per cent short or long; spacing the letters makes the text as long
-        // as the design measures it, so texts meet the lines drawn to them.
+    // Fully hinted, the gothic face loses its underscores at several sizes;
+    // drawn hinted only vertically it keeps them.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    if (!op.text.isEmpty()) {
+        // Glyphs so drawn, or of a scaled font, run a few per cent short or
+        // long of the design's measure; spacing the letters makes the text
+        // as long as the design measures it, so texts meet the lines drawn
+        // to them.
         const QFont design = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
         const double wanted = QFontMetricsF(design, metricsDevice()).horizontalAdvance(op.text) * factor_;
         const double drawn = QFontMetricsF(f, p.device()).horizontalAdvance(op.text);
@@ -499,10 +505,11 @@ void Surface::paintText(QPainter &p, const SurfaceOp &op) const
         p.drawText(QPointF(op.x1 * k, op.y1 * k + m.ascent()), op.text);
         return;
     }
-    // Vertical text: each glyph turned a quarter turn clockwise.
+    // Vertical text: turned a quarter turn counter-clockwise, so that it
+    // reads upwards; its cell lies right of and below the print position.
     p.save();
-    p.translate(op.x1 * k + m.height(), op.y1 * k);
-    p.rotate(90);
+    p.translate(op.x1 * k, op.y1 * k + m.horizontalAdvance(op.text));
+    p.rotate(-90);
     p.drawText(QPointF(0, m.ascent()), op.text);
     p.restore();
 }

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "draw/state.h"
+#include "figures/state.h"
 #include "forms/state.h"
 #include "framework/state.h"
 #include "numeric/state.h"
@@ -20,6 +21,7 @@ void resetAllState()
     resetDrawState();
     resetFrameworkState();
     resetTablesState();
+    resetFiguresState();
     resetFormsState();
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// The gallery's pages of the figure library: one per topic (segments,
+// arcs, arcs through three points, texts, dimensions, rectangles,
+// profiles, broad arrows) and one of a scaled, turned and shifted frame.
+// Each page sets the frame it needs and leaves the plain frame behind.
+
+#include "gallery_page.h"
+
+#include <vector>
+
+namespace kirofen::gallery {
+
+std::vector<Page> figurePages();
+
+} // namespace kirofen::gallery
