@@ -261,49 +261,76 @@ void Form::scaleMenuBar()
 void Form::paintCanvas(QPainter &p, const QRegion &area)
 {
     if (surface_.pictureMissing()) {
-        // No picture yet: the drawings themselves.
+        // No picture yet: the drawings themselves, and the picture made
+        // once this frame is out, for the repaints that follow.
         surface_.paintDrawings(p, area.boundingRect());
         paintControlsOnCanvas(p, area);
+        if (!pictureAsked_) {
+            pictureAsked_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pictureAsked_ = false;
+                    (void)surface_.image();
+                },
+                Qt::QueuedConnection);
+        }
         return;
     }
     // Only the rectangles that changed: the picture is large, and a deal
-    // changes a few small squares of it.
+    // changes a few small squares of it. Each is copied by itself, with the
+    // painter's clip off: under a clip of many parts every copy and fill
+    // goes through the clip's spans, which costs several times the copy.
     const QImage &picture = surface_.image();
     const double dpr = picture.devicePixelRatio();
     const QRect inside(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    const bool clipped = p.hasClipping();
+    p.setClipping(false);
     for (const QRect &r : area) {
         const QRect shown = r & inside;
         if (shown != r) {
             for (const QRect &beyond : QRegion(r).subtracted(inside))
                 p.fillRect(beyond, toQColor(surface_.BackColor));
         }
-        if (!shown.isEmpty())
-            p.drawImage(QPointF(shown.topLeft()), picture,
+        if (shown.isEmpty())
+            continue;
+        if (dpr == 1.0)
+            p.drawImage(shown.topLeft(), picture, shown);
+        else
+            p.drawImage(QRectF(shown), picture,
                         QRectF(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr));
     }
+    p.setClipping(clipped);
     paintControlsOnCanvas(p, area);
 }
 
 void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
 {
     // Line controls and the borders of labels stand above the drawings and
-    // below the other controls.
+    // below the other controls. The borders are filled edge by edge, cut to
+    // the area by hand with the painter's clip off (cheaper than a fill
+    // under a clip of many parts); lines keep the clip.
+    const bool clipped = p.hasClipping();
+    p.setClipping(false);
+    for (Control *c : order_) {
+        if (!c->drawnByHost())
+            continue;
+        const QRect g = c->widget()->geometry();
+        if (c->borderStyle() == 0 || c->widget()->isHidden() || !area.intersects(g))
+            continue;
+        // The border a plain box frame of one pixel draws.
+        const QColor color = c->widget()->palette().color(QPalette::WindowText);
+        const QRect edges[] = {QRect(g.left(), g.top(), g.width(), 1), QRect(g.left(), g.bottom(), g.width(), 1),
+                               QRect(g.left(), g.top(), 1, g.height()), QRect(g.right(), g.top(), 1, g.height())};
+        for (const QRect &r : area)
+            for (const QRect &e : edges)
+                if (const QRect part = e & r; !part.isEmpty())
+                    p.fillRect(part, color);
+    }
+    p.setClipping(clipped);
     const double k = kPxPerMm * scale_;
     for (Control *c : order_) {
-        if (c->drawnByHost()) {
-            const QRect g = c->widget()->geometry();
-            if (c->borderStyle() == 0 || c->widget()->isHidden() || !area.intersects(g))
-                continue;
-            // The border a plain box frame of one pixel draws; filled edges
-            // cost less than a stroked rectangle under a clip of many parts.
-            const QColor color = c->widget()->palette().color(QPalette::WindowText);
-            p.fillRect(QRect(g.left(), g.top(), g.width(), 1), color);
-            p.fillRect(QRect(g.left(), g.bottom(), g.width(), 1), color);
-            p.fillRect(QRect(g.left(), g.top(), 1, g.height()), color);
-            p.fillRect(QRect(g.right(), g.top(), 1, g.height()), color);
-            continue;
-        }
-        if (c->kind() != ControlKind::Line || !c->visible())
+        if (c->drawnByHost() || c->kind() != ControlKind::Line || !c->visible())
             continue;
         QPen pen(toQColor(c->borderColor()), std::max(1.0, scale_));
         pen.setCapStyle(Qt::FlatCap);

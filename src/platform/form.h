@@ -82,6 +82,8 @@ private:
     void handOverUpdates();
     std::vector<QRect> pendingUpdates_;
     bool handOverQueued_ = false;
+    // Whether making the first picture is already queued.
+    bool pictureAsked_ = false;
 };
 
 } // namespace kirofen
