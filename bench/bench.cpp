@@ -13,10 +13,13 @@
 #include "platform/app_setup.h"
 #include "platform/control_names.h"
 #include "platform/services.h"
+#include "platform/surface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -307,6 +310,60 @@ double timedOkClick(BenchForm &form, DealLog &log)
     return form.lastFlushUs - start;
 }
 
+// --- the floor of a deal: a bare window changing twenty squares -----------
+
+// A bare window of the game's size holding a picture of its canvas's size:
+// each deal fills twenty squares of the targets' size and place with new
+// colours and asks for those squares to be repainted, as the game does, but
+// with nothing else: no controls, no recording, no rings. Timed from the
+// deal's start to the flush, as the game's deals are.
+class BareBoard final : public QWidget {
+public:
+    BareBoard(QSize window, QSize canvas, std::vector<QRect> squares)
+        : picture_(canvas, QImage::Format_RGB32), squares_(std::move(squares))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        picture_.fill(Qt::white);
+        resize(window);
+    }
+    std::vector<double> totals;
+    void deal()
+    {
+        start_ = nowUs();
+        {
+            QPainter p(&picture_);
+            for (std::size_t i = 0; i < squares_.size(); ++i)
+                p.fillRect(squares_[i], QColor::fromHsv(static_cast<int>((i * 37 + dealt_ * 53) % 360), 255, 220));
+        }
+        ++dealt_;
+        for (const QRect &r : squares_)
+            update(r);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QPainter p(this);
+        for (const QRect &r : e->region())
+            p.drawImage(r.topLeft(), picture_, r);
+    }
+    bool event(QEvent *e) override
+    {
+        const bool handled = QWidget::event(e);
+        if (e->type() == QEvent::UpdateRequest && start_ > 0) {
+            totals.push_back(nowUs() - start_);
+            start_ = 0;
+        }
+        return handled;
+    }
+
+private:
+    QImage picture_;
+    std::vector<QRect> squares_;
+    double start_ = 0;
+    int dealt_ = 0;
+};
+
 // --- stack depth ------------------------------------------------------------
 
 constexpr std::size_t kStackProbe = 256 * 1024;
@@ -393,6 +450,7 @@ int main(int argc, char *argv[])
     form.item(ctl::vscT_Wait).setValue(1); // 0.1 s
     form.cmdStart_Click();
     DealTimes dealTimes(form, log);
+    std::vector<double> dealTotals;
 
     // Dealing at 0.1 s as a player sees it, with a bare timer beside it.
     {
@@ -404,6 +462,7 @@ int main(int argc, char *argv[])
         QElapsedTimer wall;
         wall.start();
         std::vector<double> totals = dealTimes.collect(1 << 30, static_cast<int>(dealSeconds * 1000));
+        dealTotals = totals;
         const double cpu = cpuSeconds() - cpu0;
         const double wallS = wall.nsecsElapsed() / 1e9;
         bare.stop();
@@ -418,6 +477,38 @@ int main(int argc, char *argv[])
         print("bare_timer_lateness_p50_ms", percentile(bare.late, 0.50), "ms");
         print("bare_timer_lateness_p99_ms", bareP99, "ms");
         print("deal_lateness_p99_ratio", bareP99 > 0 ? dealP99 / bareP99 : 0, "ratio");
+    }
+
+    // The floor of a deal, in the same run: a bare window of the same size
+    // changing twenty squares where the targets lie, at the same pace.
+    {
+        const double k = kPxPerMm * form.scale();
+        const QPoint at = form.canvas()->mapTo(&form, QPoint(0, 0));
+        std::vector<QRect> squares;
+        for (int i = 1; i <= 20; ++i) {
+            const double h = form.Half_Size * k;
+            squares.emplace_back(QPointF(Pos_X[i] * k - h, Pos_Y[i] * k - h).toPoint() + at,
+                                 QSize(static_cast<int>(2 * h), static_cast<int>(2 * h)));
+        }
+        form.dealer().stop();
+        BareBoard bare(form.size(), form.canvas()->size(), squares);
+        bare.show();
+        runUntil([&] { return bare.windowHandle() && bare.windowHandle()->isExposed(); });
+        spin(300);
+        QTimer pace;
+        pace.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&pace, &QTimer::timeout, &bare, [&] { bare.deal(); });
+        pace.start(20);
+        runUntil([&] { return bare.totals.size() >= static_cast<std::size_t>(500 / divisor) + 20; }, 60000);
+        pace.stop();
+        bare.totals.erase(bare.totals.begin(), bare.totals.begin() + std::min<std::size_t>(20, bare.totals.size()));
+        bare.hide();
+        const double floor = percentile(bare.totals, 0.5);
+        print("bare_window_deal_us_p50", floor, "us");
+        print("deal_total_ratio", floor > 0 ? percentile(dealTotals, 0.5) / floor : 0, "ratio");
+        form.activateWindow();
+        form.cmdStart_Click();
+        spin(300);
     }
 
     // Whole deals with the AN mode off and on, at a quicker pace.
