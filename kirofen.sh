@@ -1,7 +1,10 @@
 #!/bin/sh
 # ./kirofen.sh run   - install what is missing, build, start the program
 # ./kirofen.sh test  - install what is missing, build, run every test headless
-# ./kirofen.sh bench - install what is missing, build, run the benchmark
+# ./kirofen.sh bench [WIDTHxHEIGHT] [seconds divisor startups]
+#                    - install what is missing, build, run the benchmark on
+#                      the X display; with DISPLAY unset, on an Xvfb server
+#                      of that screen size (1920x1080) started for the run
 # ./kirofen.sh gallery - install what is missing, build, show the library gallery
 # ./kirofen.sh sanitize - the tests again, built with address and undefined-behaviour checks
 # ./kirofen.sh package - build the Debian packages build/kirofen_<version>_<arch>.deb
@@ -12,6 +15,8 @@ BUILD=${BUILD:-build}
 
 if [ "${1:-run}" = package ]; then
   sh scripts/setup.sh dpkg-dev # dpkg-shlibdeps finds the game's dependencies
+elif [ "${1:-run}" = bench ] && [ -z "$DISPLAY" ]; then
+  sh scripts/setup.sh xvfb # an X server of its own for the benchmark
 else
   sh scripts/setup.sh
 fi
@@ -30,7 +35,21 @@ cmake --build "$BUILD" -j "$(nproc)"
 case "${1:-run}" in
   run)   exec "./$BUILD/kirofen" ;;
   test)  cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" ;;
-  bench) QT_QPA_PLATFORM=offscreen exec "./$BUILD/kirofen-bench" ;;
+  bench)
+    shift
+    SCREEN=1920x1080
+    case "${1:-}" in *x*) SCREEN=$1; shift ;; esac
+    if [ -z "$DISPLAY" ]; then
+      n=71
+      while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+      Xvfb ":$n" -screen 0 "${SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
+      XVFB=$!
+      trap 'kill $XVFB 2>/dev/null' EXIT INT TERM
+      i=0
+      while [ ! -e "/tmp/.X11-unix/X$n" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+      export DISPLAY=":$n"
+    fi
+    QT_QPA_PLATFORM=xcb "./$BUILD/kirofen-bench" "$@" ;;
   gallery) exec "./$BUILD/kirofen-gallery" ;;
   package) cd "$BUILD" && cpack -G DEB && ls -l ./*.deb ;;
   *)     echo "usage: $0 run|test|bench|gallery|sanitize|package" >&2; exit 2 ;;

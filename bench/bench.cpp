@@ -1,26 +1,51 @@
-// Benchmark of the game: prints one figure a line as "name: value unit".
+// Benchmark of the game as a player meets it: prints one figure a line as
+// "name: value unit". Meant for a real X server (./kirofen.sh bench starts
+// one); every deal and click is timed until its picture has been repainted
+// and flushed to the window, and each figure that has a baseline gets it
+// in the same run. What each figure includes is told in the README.
+//
+// Arguments (optional): seconds of dealing at 0.1 s (30), a divisor for
+// the repeat counts (1), the start-ups of each program to time (7; 0
+// leaves the start-up out).
 #include "forms/form1.h"
-#include "platform/control_names.h"
-#include "platform/app_setup.h"
-#include "numeric/work_values.h"
 #include "forms/game_state.h"
+#include "numeric/work_values.h"
+#include "platform/app_setup.h"
+#include "platform/control_names.h"
 #include "platform/services.h"
+#include "platform/surface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char **environ;
 
 using namespace kirofen;
 
 namespace {
+
+QElapsedTimer benchClock;
+
+double nowUs() { return benchClock.nsecsElapsed() / 1e3; }
 
 double cpuSeconds()
 {
@@ -55,11 +80,104 @@ void print(const char *name, double value, const char *unit)
     std::fflush(stdout);
 }
 
+// --- start-up, timed from outside -----------------------------------------
+
+// Starts a program and returns the milliseconds from its exec to the line
+// "first-frame" it prints once its first picture has gone to the window;
+// negative when it never came.
+double timeToFirstFrame(const std::string &program)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e)
+        if (std::strncmp(*e, "KIROFEN_FIRST_FRAME_MARKER=", 27) != 0)
+            env.emplace_back(*e);
+    env.emplace_back("KIROFEN_FIRST_FRAME_MARKER=1");
+    std::vector<char *> envp;
+    for (auto &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string arg0 = program;
+    char *argv[] = {arg0.data(), nullptr};
+
+    QElapsedTimer t;
+    t.start();
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    double ms = -1;
+    if (!failed) {
+        std::string seen;
+        char buf[256];
+        pollfd pfd{out[0], POLLIN, 0};
+        while (t.elapsed() < 20000 && poll(&pfd, 1, 20000) > 0) {
+            const ssize_t n = read(out[0], buf, sizeof buf);
+            if (n <= 0)
+                break;
+            seen.append(buf, static_cast<std::size_t>(n));
+            if (seen.find("first-frame\n") != std::string::npos) {
+                ms = t.nsecsElapsed() / 1e6;
+                break;
+            }
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    close(out[0]);
+    return ms;
+}
+
+// --- the game's window, with its flushes noted ------------------------------
+
+// The game's form, noting when a repaint has been flushed to the window.
+class BenchForm final : public Form1 {
+public:
+    long long flushes = 0;
+    double lastFlushUs = 0;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool handled = Form1::event(e);
+        // A widget window repaints and flushes what changed while it handles
+        // its update request.
+        if (e->type() == QEvent::UpdateRequest) {
+            ++flushes;
+            lastFlushUs = nowUs();
+        }
+        return handled;
+    }
+};
+
+// Runs the event loop until done() or the time is up; false on time-out.
+template <class Done>
+bool runUntil(Done done, int timeoutMs = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    // Wakes the loop now and then, so that the time-out is seen.
+    QTimer wake;
+    wake.start(100);
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 void spin(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    QElapsedTimer t;
+    t.start();
+    runUntil([&] { return t.elapsed() >= ms; }, ms + 1000);
 }
 
 int matchingArea(const Form1 &form)
@@ -70,118 +188,375 @@ int matchingArea(const Form1 &form)
     return 0;
 }
 
-void click(QWidget *w)
+// A left click posted to the window at the middle of a widget: the window
+// finds the widget under the pointer, as for a click from the server.
+void postClick(QWidget *w)
 {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
+    QWidget *top = w->window();
+    QWindow *window = top->windowHandle();
+    const QPointF at = w->mapTo(top, QPointF(w->width() / 2.0, w->height() / 2.0));
+    const QPointF global = top->mapToGlobal(at);
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, at, global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, at, at, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-// Notes the first paint of a widget.
-class PaintWatch : public QObject {
-public:
-    qint64 at = -1;
-    QElapsedTimer *clock = nullptr;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && at < 0)
-            at = clock->nsecsElapsed();
-        return false;
-    }
+// Deals noted as they happen: when each began, and how late after its wait.
+struct DealLog {
+    std::vector<double> startUs;
+    std::vector<double> drawUs; // within the game's deal routine
+    std::vector<double> latenessMs;
+    long long count = 0;
 };
+
+// A bare precise timer of the same period, rescheduled as the dealer does,
+// in the same event loop: how late a timer comes here anyway.
+class BareTimer final : public QObject {
+public:
+    explicit BareTimer(double seconds) : period_(seconds)
+    {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, &BareTimer::fired);
+    }
+    void start()
+    {
+        late.clear();
+        due_ = now() + period_;
+        schedule();
+    }
+    void stop() { timer_.stop(); }
+    std::vector<double> late; // ms
+
+private:
+    static double now() { return clockService().monotonicSeconds(); }
+    void schedule()
+    {
+        timer_.start(std::max(0, static_cast<int>(std::ceil((due_ - now()) * 1000.0))));
+    }
+    void fired()
+    {
+        const double t = now();
+        if (t < due_) {
+            schedule();
+            return;
+        }
+        late.push_back((t - due_) * 1000.0);
+        due_ = t + period_;
+        schedule();
+    }
+    QTimer timer_;
+    double period_;
+    double due_ = 0;
+};
+
+// Deal times, each from a deal's start to the flush that shows it.
+class DealTimes {
+public:
+    DealTimes(BenchForm &form, DealLog &log) : form_(form), log_(log) {}
+    // Collects until n deals have been shown or the time is up.
+    std::vector<double> collect(int n, int timeoutMs)
+    {
+        std::vector<double> us;
+        QElapsedTimer t;
+        t.start();
+        while (static_cast<int>(us.size()) < n && t.elapsed() < timeoutMs) {
+            const long long dealsBefore = log_.count;
+            if (!runUntil([&] { return log_.count > dealsBefore; }, timeoutMs))
+                break;
+            const double start = log_.startUs.back();
+            const long long flushesBefore = form_.flushes;
+            runUntil([&] { return form_.flushes > flushesBefore; });
+            // A deal whose flush came after a later deal shows both; it is
+            // timed to that flush all the same.
+            us.push_back(form_.lastFlushUs - start);
+            keepTurnGoing();
+        }
+        return us;
+    }
+    // Clicks the match before the turn runs out of deals.
+    void keepTurnGoing()
+    {
+        if (Deal_Count > 90) {
+            if (nCALC >= form_.N_Game)
+                form_.cmdStart_Click();
+            else
+                postClick(form_.item(ctl::lblA, matchingArea(form_)).widget());
+        }
+    }
+
+private:
+    BenchForm &form_;
+    DealLog &log_;
+};
+
+// One click on the matching area, timed from its posting until the new
+// reference and first deal have been flushed to the window; in microseconds.
+double timedOkClick(BenchForm &form, DealLog &log)
+{
+    if (nCALC >= form.N_Game) {
+        form.cmdStart_Click();
+        const long long f = form.flushes;
+        runUntil([&] { return form.flushes > f; });
+    }
+    QWidget *area = form.item(ctl::lblA, matchingArea(form)).widget();
+    const long long dealsBefore = log.count;
+    const double start = nowUs();
+    postClick(area);
+    runUntil([&] { return log.count > dealsBefore; });
+    const long long flushesBefore = form.flushes;
+    runUntil([&] { return form.flushes > flushesBefore; });
+    return form.lastFlushUs - start;
+}
+
+// --- the floor of a deal: a bare window changing twenty squares -----------
+
+// A bare window of the game's size holding a picture of its canvas's size:
+// each deal fills twenty squares of the targets' size and place with new
+// colours and asks for those squares to be repainted, as the game does, but
+// with nothing else: no controls, no recording, no rings. Timed from the
+// deal's start to the flush, as the game's deals are.
+class BareBoard final : public QWidget {
+public:
+    BareBoard(QSize window, QSize canvas, std::vector<QRect> squares)
+        : picture_(canvas, QImage::Format_RGB32), squares_(std::move(squares))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        picture_.fill(Qt::white);
+        resize(window);
+    }
+    std::vector<double> totals;
+    void deal()
+    {
+        start_ = nowUs();
+        {
+            QPainter p(&picture_);
+            for (std::size_t i = 0; i < squares_.size(); ++i)
+                p.fillRect(squares_[i], QColor::fromHsv(static_cast<int>((i * 37 + dealt_ * 53) % 360), 255, 220));
+        }
+        ++dealt_;
+        for (const QRect &r : squares_)
+            update(r);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QPainter p(this);
+        for (const QRect &r : e->region())
+            p.drawImage(r.topLeft(), picture_, r);
+    }
+    bool event(QEvent *e) override
+    {
+        const bool handled = QWidget::event(e);
+        if (e->type() == QEvent::UpdateRequest && start_ > 0) {
+            totals.push_back(nowUs() - start_);
+            start_ = 0;
+        }
+        return handled;
+    }
+
+private:
+    QImage picture_;
+    std::vector<QRect> squares_;
+    double start_ = 0;
+    int dealt_ = 0;
+};
+
+// --- stack depth ------------------------------------------------------------
+
+constexpr std::size_t kStackProbe = 256 * 1024;
+constexpr unsigned char kStackMark = 0xA5;
+
+// The low end of the marked stack.
+std::uintptr_t stackLow = 0;
+
+// Fills the stack below the caller with a mark, so that the deepest use
+// afterwards can be found.
+__attribute__((noinline)) void markStack()
+{
+    unsigned char area[kStackProbe];
+    volatile unsigned char *p = area;
+    for (std::size_t i = 0; i < kStackProbe; ++i)
+        p[i] = kStackMark;
+    stackLow = reinterpret_cast<std::uintptr_t>(area);
+}
+
+// Bytes of the marked stack used since markStack (called from the same
+// frame): the deepest use overwrote the mark down to there.
+__attribute__((noinline)) std::size_t stackUsed()
+{
+    const volatile unsigned char *p = reinterpret_cast<const volatile unsigned char *>(stackLow);
+    std::size_t untouched = 0;
+    while (untouched < kStackProbe && p[untouched] == kStackMark)
+        ++untouched;
+    return kStackProbe - untouched;
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
+    benchClock.start();
     QApplication app(argc, argv);
     setupApplication();
-    // Optional: seconds of dealing, and a divisor for the repeat counts.
     const double dealSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
     const int divisor = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    const int startups = argc > 3 ? std::max(0, std::atoi(argv[3])) : 7;
 
-    Form1 form;
-    PaintWatch watch;
-    watch.clock = &sinceStart;
-    form.canvas()->installEventFilter(&watch);
+    print("screen_width_px", QGuiApplication::primaryScreen()->size().width(), "px");
+    print("screen_height_px", QGuiApplication::primaryScreen()->size().height(), "px");
+
+    // Start-up: the game and the bare window, alternately, from outside.
+    if (startups > 0) {
+        const std::string dir = QCoreApplication::applicationDirPath().toStdString();
+        const std::string game = dir + "/kirofen", bare = dir + "/kirofen-bench-window";
+        timeToFirstFrame(bare); // the first run of each fills the caches
+        timeToFirstFrame(game);
+        std::vector<double> gameMs, bareMs;
+        for (int i = 0; i < startups; ++i) {
+            bareMs.push_back(timeToFirstFrame(bare));
+            gameMs.push_back(timeToFirstFrame(game));
+        }
+        const double g = percentile(gameMs, 0.5), b = percentile(bareMs, 0.5);
+        print("startup_to_first_frame_ms", g, "ms");
+        print("minimal_window_startup_to_first_frame_ms", b, "ms");
+        print("startup_ratio", b > 0 ? g / b : 0, "ratio");
+    }
+
+    BenchForm form;
+    DealLog log;
+    const auto deal = form.dealer().dealOnce;
+    form.dealer().dealOnce = [&] {
+        log.startUs.push_back(nowUs());
+        if (Deal_Count > 1)
+            log.latenessMs.push_back((clockService().monotonicSeconds() - form.dealer().dueTime()) * 1000.0);
+        ++log.count;
+        const double start = nowUs();
+        deal();
+        log.drawUs.push_back(nowUs() - start);
+    };
     form.Form_Load();
-    while (watch.at < 0 && sinceStart.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    print("startup_to_first_paint_ms", watch.at / 1e6, "ms");
+    runUntil([&] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+    spin(300);
+    print("window_width_px", form.width(), "px");
+    print("window_height_px", form.height(), "px");
+    print("canvas_width_px", form.canvas()->width(), "px");
+    print("canvas_height_px", form.canvas()->height(), "px");
+    print("design_scale", form.scale(), "factor");
 
-    // The 1920 x 1080 scale: a 1920 x 1040 window below its menu bar.
-    form.setFixedScale(1040.0 / 720.0);
     form.item(ctl::optN, 5).setValue(1);
     form.item(ctl::vscT_Wait).setValue(1); // 0.1 s
     form.cmdStart_Click();
+    DealTimes dealTimes(form, log);
+    std::vector<double> dealTotals;
 
-    // Dealing at 0.1 s: CPU per wall-clock second and how late deals come.
-    std::vector<double> lateness;
-    const auto deal = form.dealer().dealOnce;
-    form.dealer().dealOnce = [&] {
-        if (Deal_Count > 1)
-            lateness.push_back((clockService().monotonicSeconds() - form.dealer().dueTime()) * 1000.0);
-        deal();
-    };
-    QElapsedTimer wall;
-    const double cpu0 = cpuSeconds();
-    wall.start();
-    const int dealMs = static_cast<int>(dealSeconds * 1000);
-    while (wall.elapsed() < dealMs) {
-        spin(std::min<qint64>(1000, dealMs - wall.elapsed()));
-        // Keep a turn going for the whole measurement.
-        if (Deal_Count > 90)
-            click(form.item(ctl::lblA, matchingArea(form)).widget());
+    // Dealing at 0.1 s as a player sees it, with a bare timer beside it.
+    {
+        BareTimer bare(0.1);
+        log.latenessMs.clear();
+        bare.start();
+        log.drawUs.clear();
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        std::vector<double> totals = dealTimes.collect(1 << 30, static_cast<int>(dealSeconds * 1000));
+        dealTotals = totals;
+        const double cpu = cpuSeconds() - cpu0;
+        const double wallS = wall.nsecsElapsed() / 1e9;
+        bare.stop();
+        print("cpu_per_wall_while_dealing", cpu / wallS, "s/s");
+        print("deal_total_us_p50", percentile(totals, 0.50), "us");
+        print("deal_total_us_p99", percentile(totals, 0.99), "us");
+        print("deals_measured", totals.size(), "deals");
+        print("deal_routine_us_p50", percentile(log.drawUs, 0.50), "us");
+        const double dealP99 = percentile(log.latenessMs, 0.99), bareP99 = percentile(bare.late, 0.99);
+        print("deal_lateness_p50_ms", percentile(log.latenessMs, 0.50), "ms");
+        print("deal_lateness_p99_ms", dealP99, "ms");
+        print("bare_timer_lateness_p50_ms", percentile(bare.late, 0.50), "ms");
+        print("bare_timer_lateness_p99_ms", bareP99, "ms");
+        print("deal_lateness_p99_ratio", bareP99 > 0 ? dealP99 / bareP99 : 0, "ratio");
     }
-    const double cpu = cpuSeconds() - cpu0;
-    print("cpu_per_wall_while_dealing", cpu / (wall.nsecsElapsed() / 1e9), "s/s");
-    print("deal_lateness_p50_ms", percentile(lateness, 0.50), "ms");
-    print("deal_lateness_p99_ms", percentile(lateness, 0.99), "ms");
-    print("deals_measured", lateness.size(), "deals");
-    form.dealer().dealOnce = deal;
 
-    // One deal of twenty targets on the surface.
-    std::vector<double> drawUs;
-    for (int i = 0; i < 2000 / divisor; ++i) {
-        QElapsedTimer t;
-        t.start();
-        form.Deal_Colors();
-        drawUs.push_back(t.nsecsElapsed() / 1e3);
+    // The floor of a deal, in the same run: a bare window of the same size
+    // changing twenty squares where the targets lie, at the same pace.
+    {
+        const double k = kPxPerMm * form.scale();
+        const QPoint at = form.canvas()->mapTo(&form, QPoint(0, 0));
+        std::vector<QRect> squares;
+        for (int i = 1; i <= 20; ++i) {
+            const double h = form.Half_Size * k;
+            squares.emplace_back(QPointF(Pos_X[i] * k - h, Pos_Y[i] * k - h).toPoint() + at,
+                                 QSize(static_cast<int>(2 * h), static_cast<int>(2 * h)));
+        }
+        form.dealer().stop();
+        BareBoard bare(form.size(), form.canvas()->size(), squares);
+        bare.show();
+        runUntil([&] { return bare.windowHandle() && bare.windowHandle()->isExposed(); });
+        spin(300);
+        QTimer pace;
+        pace.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&pace, &QTimer::timeout, &bare, [&] { bare.deal(); });
+        pace.start(20);
+        runUntil([&] { return bare.totals.size() >= static_cast<std::size_t>(500 / divisor) + 20; }, 60000);
+        pace.stop();
+        bare.totals.erase(bare.totals.begin(), bare.totals.begin() + std::min<std::size_t>(20, bare.totals.size()));
+        bare.hide();
+        const double floor = percentile(bare.totals, 0.5);
+        print("bare_window_deal_us_p50", floor, "us");
+        print("deal_total_ratio", floor > 0 ? percentile(dealTotals, 0.5) / floor : 0, "ratio");
+        form.activateWindow();
+        form.cmdStart_Click();
+        spin(300);
     }
-    print("deal_draw_median_us", percentile(drawUs, 0.5), "us");
 
-    // A click on the matching area until the new reference and first deal
-    // are on the surface.
-    form.item(ctl::vscT_Wait).setValue(20);
-    std::vector<double> clickUs;
-    for (int i = 0; i < 2000 / divisor; ++i) {
-        if (nCALC >= form.N_Game)
-            form.cmdStart_Click();
-        QWidget *area = form.item(ctl::lblA, matchingArea(form)).widget();
-        QElapsedTimer t;
-        t.start();
-        click(area);
-        clickUs.push_back(t.nsecsElapsed() / 1e3);
+    // Whole deals with the AN mode off and on, at a quicker pace.
+    {
+        T_Wait = 0.02f;
+        const int n = 500 / divisor;
+        dealTimes.collect(20, 10000);
+        const double plain = percentile(dealTimes.collect(n, 60000), 0.5);
+        form.mnu_Form1_Click(0);
+        T_Wait = 0.02f;
+        dealTimes.collect(20, 10000);
+        const double an = percentile(dealTimes.collect(n, 60000), 0.5);
+        form.mnu_Form1_Click(0);
+        print("plain_deal_total_us_p50", plain, "us");
+        print("an_mode_deal_total_us_p50", an, "us");
+        print("an_mode_deal_ratio", plain > 0 ? an / plain : 0, "ratio");
     }
-    print("click_to_judged_median_us", percentile(clickUs, 0.5), "us");
 
-    // Memory across 10000 correct clicks in many games.
-    QCoreApplication::processEvents();
-    print("rss_mb_before_10000_ok_clicks", rssMb(), "MB");
-    for (int i = 0; i < 10000 / divisor; ++i) {
-        if (nCALC >= form.N_Game)
-            form.cmdStart_Click();
-        click(form.item(ctl::lblA, matchingArea(form)).widget());
-        if (i % 500 == 0)
-            QCoreApplication::processEvents();
+    // Clicks on the matching area, with no deal due meanwhile.
+    form.item(ctl::vscT_Wait).setValue(50);
+    form.cmdStart_Click();
+    spin(100);
+    {
+        std::vector<double> clickUs;
+        for (int i = 0; i < 2000 / divisor; ++i)
+            clickUs.push_back(timedOkClick(form, log));
+        print("click_to_redrawn_us_p50", percentile(clickUs, 0.50), "us");
+        print("click_to_redrawn_us_p99", percentile(clickUs, 0.99), "us");
     }
-    QCoreApplication::processEvents();
-    print("rss_mb_after_10000_ok_clicks", rssMb(), "MB");
+
+    // Stack and memory across 10000 correct clicks, after 1000 to settle.
+    {
+        for (int i = 0; i < 1000 / divisor; ++i)
+            timedOkClick(form, log);
+        markStack();
+        for (int i = 0; i < 1000 / divisor; ++i)
+            timedOkClick(form, log);
+        const std::size_t settled = stackUsed();
+        const double rss0 = rssMb();
+        markStack();
+        for (int i = 0; i < 10000 / divisor; ++i)
+            timedOkClick(form, log);
+        const std::size_t after = stackUsed();
+        const double rss1 = rssMb();
+        print("stack_used_bytes", static_cast<double>(after), "bytes");
+        print("stack_growth_bytes", after > settled ? static_cast<double>(after - settled) : 0.0, "bytes");
+        print("rss_mb", rss1, "MB");
+        print("rss_growth_mb", rss1 - rss0, "MB");
+    }
     return 0;
 }

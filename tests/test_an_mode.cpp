@@ -76,6 +76,26 @@ private slots:
         QVERIFY(!isWhiteAround(Pos_X[1] + 4, Pos_Y[1] + 4, 0.5));
     }
 
+    // Each deal writes the table over itself: the entries follow the deal
+    // and the rest of the grid is emptied, whatever was written there.
+    void dealRewritesTheTableInPlace()
+    {
+        menu(0);
+        startGame();
+        for (int deal = 0; deal < 3; ++deal) {
+            for (int i : {1, 30, 60, 81, 111, 121, 150})
+                form_->item(ctl::lblOOF, i).setCaption(QStringLiteral("old"));
+            form_->Deal_Colors();
+            for (int i : {1, 30, 60, 81, 111, 121, 150})
+                QCOMPARE(form_->item(ctl::lblOOF, i).caption(), QString());
+            QVERIFY(form_->item(ctl::lblOOF, 0).caption().endsWith(QString::number(form_->Target_Idx[0])));
+            for (int k = 1; k <= 20; ++k) {
+                QCOMPARE(form_->item(ctl::lblOOF, 60 + k).caption(), QString::number(k).rightJustified(2));
+                QCOMPARE(form_->item(ctl::lblOOF, 90 + k).caption(), QString::number(form_->Target_Idx[k]));
+            }
+        }
+    }
+
     void picker_data()
     {
         QTest::addColumn<int>("r");

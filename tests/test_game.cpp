@@ -376,6 +376,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Deal_Count >= held + 2, 10000);
     }
 
+    // Targets are drawn through cached pictures of their discs and rings;
+    // the board after a deal looks as when every circle is drawn afresh,
+    // up to the last step of smoothing, at the scales of common screens.
+    void boardLooksAsDrawnWithoutTheCache_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1024 x 768") << 1.0;
+        QTest::newRow("1920 x 1080") << 1056.0 / 720.0;
+        QTest::newRow("2560 x 1440") << 1400.0 / 720.0;
+        QTest::newRow("800 x 600") << 800.0 / 1024.0;
+    }
+    void boardLooksAsDrawnWithoutTheCache()
+    {
+        QFETCH(double, scale);
+        form_->setFixedScale(scale);
+        auto board = [this](bool cached) {
+            Surface::setCircleCache(cached);
+            services_.random->seed(7);
+            start(200, 20);
+            nextDeal(2.0);
+            return std::make_pair(form_->Target_Idx, form_->surface().image().copy());
+        };
+        const auto [dealtCached, cached] = board(true);
+        const auto [dealtDirect, direct] = board(false);
+        QCOMPARE(dealtCached, dealtDirect);
+        QCOMPARE(cached.size(), direct.size());
+        int worst = 0;
+        long long differing = 0;
+        for (int y = 0; y < direct.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(cached.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(direct.constScanLine(y));
+            for (int x = 0; x < direct.width(); ++x) {
+                const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                        std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                worst = std::max(worst, d);
+                differing += d > 0;
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel differs by %1").arg(worst)));
+        // Only smoothed edges may differ: a few pixels of a ring's rim.
+        QVERIFY2(differing < 21 * 3 * 2 * 3.1416 * 12 * scale,
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+        // The discs themselves are there, white on their colour.
+        const int disc = areaWithEntry(4); // red with a disc
+        QCOMPARE(form_->surface().pixelAtMm(Pos_X[disc], Pos_Y[disc]), QColor(Qt::white));
+        QCOMPARE(form_->surface().pixelAtMm(Pos_X[disc] - 4.5, Pos_Y[disc]), QColor(Qt::red));
+    }
+
 private:
     void start(int count, int scroll)
     {

@@ -4,8 +4,25 @@
 #include "platform/form.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <random>
 
 using namespace kirofen;
+
+namespace {
+
+class PaintCounter final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 class TestSurface : public QObject {
     Q_OBJECT
@@ -70,6 +87,138 @@ private slots:
         s.Line(95, 45, 105, 55, 0x00FF00, Surface::Shape::FilledBox);
         QCOMPARE(s.ops().size(), std::size_t(2));
         QCOMPARE(s.pixelAtMm(100, 50), QColor(0, 255, 0));
+    }
+
+    // Drawings that a later box covers are forgotten exactly as a scan of
+    // all older drawings would find them, wherever they lie (beyond the
+    // page too), whether the list is read often or seldom.
+    void coveredDrawingsAreTheOnesInsideALaterBox_data()
+    {
+        QTest::addColumn<int>("readEvery");
+        QTest::newRow("read after each drawing") << 1;
+        QTest::newRow("read now and then") << 997;
+    }
+    void coveredDrawingsAreTheOnesInsideALaterBox()
+    {
+        QFETCH(int, readEvery);
+        struct Drawn {
+            bool box;
+            double x1, y1, x2, y2;
+            QRectF bounds;
+        };
+        std::vector<Drawn> expected;
+        std::mt19937 random(11);
+        auto mm = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+        Surface s;
+        s.DrawWidth = 1;
+        const double pad = 1.5 / kPxPerMm; // a thin pen's reach
+        for (int i = 0; i < 6000; ++i) {
+            const bool box = i % 3 == 0;
+            const double x = mm(-20, 300), y = mm(-20, 230);
+            const double w = box ? mm(0.5, i % 300 == 0 ? 200 : 12) : mm(-8, 8);
+            const double h = box ? mm(0.5, i % 300 == 0 ? 200 : 12) : mm(-8, 8);
+            s.Line(x, y, x + w, y + h, 0x00FF00, box ? Surface::Shape::FilledBox : Surface::Shape::Plain);
+            const QRectF r = QRectF(QPointF(x, y), QPointF(x + w, y + h)).normalized();
+            if (box) {
+                expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                              [&r](const Drawn &d) { return r.contains(d.bounds); }),
+                               expected.end());
+            }
+            expected.push_back({box, x, y, x + w, y + h, box ? r : r.adjusted(-pad, -pad, pad, pad)});
+            if ((i + 1) % readEvery == 0 || i == 5999) {
+                const auto &ops = s.ops();
+                QCOMPARE(ops.size(), expected.size());
+                for (std::size_t k = 0; k < ops.size(); ++k) {
+                    QCOMPARE(ops[k].kind == SurfaceOp::FilledBox, expected[k].box);
+                    QCOMPARE(ops[k].x1, expected[k].x1);
+                    QCOMPARE(ops[k].y2, expected[k].y2);
+                }
+            }
+        }
+        QCOMPARE(s.drawnCount(), 6000LL);
+        QVERIFY(expected.size() < 6000); // the case did forget some
+    }
+
+    // An empty transparent label leaves its border to the form: drawn
+    // there it looks as the label's own, and drawings changing beneath
+    // the label do not make it paint.
+    void emptyTransparentLabelsBorderIsDrawnByTheForm()
+    {
+        Form form(QStringLiteral("Bordered"));
+        form.setFixedScale(1.0);
+        Control &label = form.add(ControlKind::Label, ctl::lblA, 1);
+        label.setGeometry(20, 20, 10, 10);
+        label.setBorderStyle(1);
+        form.resize(400, 300);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(label.drawnByHost());
+        PaintCounter paints;
+        label.widget()->installEventFilter(&paints);
+        form.surface().Line(15, 15, 35, 35, 0x00FFFF, Surface::Shape::FilledBox);
+        form.surface().Line(22, 22, 28, 28, 0x0000FF, Surface::Shape::FilledBox);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(form.surface().pixelAtMm(25, 25) == QColor(255, 0, 0));
+        QCOMPARE(paints.count, 0);
+        const QRect around = label.widget()->geometry().adjusted(-3, -3, 3, 3);
+        const QImage byForm = form.canvas()->grab(around).toImage();
+
+        // A caption of a blank shows no ink, and the label paints itself.
+        label.setCaption(QStringLiteral(" "));
+        QVERIFY(!label.drawnByHost());
+        QCoreApplication::processEvents();
+        const QImage byLabel = form.canvas()->grab(around).toImage();
+        QVERIFY(paints.count > 0);
+        QCOMPARE(byForm, byLabel);
+        // The border is there: the frame's corner is not the box beneath.
+        const QPoint corner = label.widget()->geometry().topLeft() - around.topLeft();
+        QVERIFY(byForm.pixelColor(corner) != QColor(255, 255, 0));
+        QCOMPARE(byForm.pixelColor(corner + QPoint(3, 3)), QColor(255, 255, 0));
+
+        // Back to empty, the form draws it again; hidden, nothing is drawn.
+        label.setCaption(QString());
+        QVERIFY(label.drawnByHost());
+        QCOMPARE(form.canvas()->grab(around).toImage(), byForm);
+        label.setVisible(false);
+        QCOMPARE(form.canvas()->grab(around).toImage().pixelColor(corner), QColor(255, 255, 0));
+    }
+
+    // Until the surface's first picture is made, the window paints the
+    // drawings itself; it looks the same as the picture does.
+    void windowPaintsTheDrawingsLikeThePicture()
+    {
+        Form form(QStringLiteral("Early"));
+        form.setFixedScale(1040.0 / 720.0);
+        form.resize(1600, 1000);
+        Surface &s = form.surface();
+        s.Line(20, 20, 80, 60, 0x00FF00, Surface::Shape::FilledBox);
+        s.DrawWidth = 5;
+        s.Circle(50, 40, 12, 0xFF0000);
+        s.DrawWidth = 1;
+        s.Circle(50, 40, 6, 0x000000);
+        s.Line(10, 70, 120, 90, 0x0000FF);
+        s.CurrentX = 30;
+        s.CurrentY = 75;
+        s.Print(QStringLiteral("文字 ABC"));
+        QVERIFY(s.pictureMissing());
+        const QRect part(0, 0, 800, 600);
+        const QImage direct = form.canvas()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(s.pictureMissing());
+        (void)s.image();
+        QVERIFY(!s.pictureMissing());
+        const QImage fromPicture = form.canvas()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(direct.size(), fromPicture.size());
+        int worst = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = direct.pixel(x, y), b = fromPicture.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel differs by %1").arg(worst)));
+        // The ring (blue: red stands in the low byte) is there.
+        QCOMPARE(fromPicture.pixelColor(qRound(50 * kPxPerMm * 1040.0 / 720), qRound(28 * kPxPerMm * 1040.0 / 720)),
+                 QColor(0, 0, 255));
     }
 
     void longDrawingIsFlattenedWithoutLosingThePicture()

@@ -55,6 +55,8 @@ void Form1::createControls()
     addStandardControls(*this, 150);
     item(ctl::lblSousa, 0).setCaption(QStringLiteral("操")); // the guide's marker
     grid_ = std::make_unique<TextGrid>(*this, 150);
+    for (int i = 7; i <= 9; ++i)
+        guideTail_[static_cast<std::size_t>(i - 7)] = &item(ctl::lblSousa, i);
     addDesigned(*this, design.afterStandard);
 }
 
@@ -173,7 +175,15 @@ void Form1::cmdPause_Click()
 }
 
 // Acts on whichever form is current.
-void Form1::Timer1_Timer() { kirofen::Timer1_Timer(); }
+void Form1::Timer1_Timer()
+{
+    if (PubObj != this) {
+        kirofen::Timer1_Timer();
+        return;
+    }
+    for (Control *label : guideTail_)
+        label->setVisible(false);
+}
 
 void Form1::optUse_Click(int index) { kirofen::optUse_Click(index); }
 

@@ -78,6 +78,8 @@ private:
     // The text grid lblOOF(0..150), looked up once: every deal empties it.
     Control &grid(int i) { return (*grid_)[i]; }
     std::unique_ptr<TextGrid> grid_;
+    // The guide labels the guide timer hides ten times a second, looked up once.
+    std::array<Control *, 3> guideTail_{};
 
     Dealer dealer_;
     // Game starts whose closing step waits for the dealing to rest.

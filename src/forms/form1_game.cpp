@@ -136,9 +136,13 @@ void Form1::Deal_Colors()
     Rnd_Draw(kTargets, 1, kTargets);
     for (int k = 1; k <= kTargets; ++k)
         Target_Idx[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(Rnd_Sel[static_cast<std::size_t>(k)]);
-    grid_->clear();
-    if (AN_Mode)
+    if (AN_Mode) {
+        // The deal's table is written over itself; only the rest is emptied.
+        grid_->clear([](int i) { return i == 0 || (i > 60 && i <= 60 + kTargets) || (i > 90 && i <= 90 + kTargets); });
         writeDealTable();
+    } else {
+        grid_->clear();
+    }
     for (int k = 1; k <= kTargets; ++k) {
         Cur_Color = Color_Tbl[static_cast<std::size_t>(Target_Idx[static_cast<std::size_t>(k)])];
         drawTarget(Cur_Color, Pos_X[k], Pos_Y[k]);

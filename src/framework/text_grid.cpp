@@ -46,10 +46,11 @@ void TextGrid::layout(double anchorTop, const std::vector<double> &lefts, double
     }
 }
 
-void TextGrid::clear()
+void TextGrid::clear(const std::function<bool(int)> &keep)
 {
-    for (Control *cell : cells_)
-        cell->setCaption(QString());
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        if (!keep || !keep(static_cast<int>(i)))
+            cells_[i]->setCaption(QString());
 }
 
 } // namespace kirofen

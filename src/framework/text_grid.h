@@ -3,6 +3,7 @@
 // Label 0 is the anchor at the head of the first column; label k + 30·c
 // is row k (1..30) of column c.
 
+#include <functional>
 #include <vector>
 
 namespace kirofen {
@@ -22,8 +23,10 @@ public:
     // in blue, every label of those columns emptied, transparent and shown
     // at its column's left, and row k at anchorTop + 4.233·k + rowOffset.
     void layout(double anchorTop, const std::vector<double> &lefts, double rowOffset);
-    // Empties every caption.
-    void clear();
+    // Empties every caption, or every one but those keep(i) names: a label
+    // about to be written again is left as it is, so that one that would
+    // read the same does not blink out and repaint.
+    void clear(const std::function<bool(int)> &keep = {});
 
 private:
     std::vector<Control *> cells_;

@@ -258,6 +258,8 @@ void Control::setVisible(bool on)
     visible_ = on;
     if (widget_)
         widget_->setVisible(on);
+    if (drawnByHost_)
+        host_->updateCanvas(widget_->geometry());
     if (action_)
         action_->setVisible(on);
     if (kind_ == ControlKind::Line)
@@ -303,9 +305,10 @@ void Control::applyCaption()
     if (!widget_)
         return;
     const QString shownText = displayText(caption_);
-    if (auto *label = qobject_cast<QLabel *>(widget_.data()))
+    if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setText(shownText);
-    else if (auto *button = qobject_cast<QPushButton *>(widget_.data()))
+        updateHostDrawing();
+    } else if (auto *button = qobject_cast<QPushButton *>(widget_.data()))
         button->setText(shownText);
     else if (auto *option = qobject_cast<QRadioButton *>(widget_.data()))
         option->setText(shownText);
@@ -375,7 +378,31 @@ void Control::applyGeometry()
     }
     if (kind_ == ControlKind::Option && (width_ <= 0 || height_ <= 0))
         w = widget_->sizeHint().width(), h = widget_->sizeHint().height();
+    const QRect before = widget_->geometry();
     widget_->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
+    if (drawnByHost_ && widget_->geometry() != before) {
+        updateOnHost(before);
+        updateOnHost(widget_->geometry());
+    }
+}
+
+void Control::updateHostDrawing()
+{
+    const bool byHost = kind_ == ControlKind::Label && widget_ && backStyle_ == 0 && caption_.isEmpty() &&
+                        widget_->parentWidget() == host_->canvas();
+    if (byHost == drawnByHost_)
+        return;
+    drawnByHost_ = byHost;
+    // Enabling updates repaints the label itself; either way the canvas
+    // repaints what lies under it.
+    widget_->setUpdatesEnabled(!byHost);
+    updateOnHost(widget_->geometry());
+}
+
+void Control::updateOnHost(const QRect &area) const
+{
+    if (host_ && !widget_->isHidden())
+        host_->updateCanvas(area);
 }
 
 void Control::setBackColor(ColorValue c)
@@ -421,6 +448,9 @@ void Control::applyColors()
         pal.setColor(QPalette::Base, back);
     }
     widget_->setPalette(pal);
+    updateHostDrawing();
+    if (drawnByHost_)
+        updateOnHost(widget_->geometry());
 }
 
 void Control::setBorderStyle(int style)
@@ -431,6 +461,8 @@ void Control::setBorderStyle(int style)
     if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setFrameStyle(style ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
         label->setLineWidth(1);
+        if (drawnByHost_)
+            updateOnHost(label->geometry());
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget_.data())) {
         edit->setFrame(style != 0);
     }

@@ -28,6 +28,8 @@ public:
     virtual double scale() const = 0;
     // The face the controls' texts use.
     virtual QString fontName() const = 0;
+    // Repaints an area of the canvas soon.
+    virtual void updateCanvas(const QRect &area) { canvas()->update(area); }
 
 protected:
     ~ControlHost() = default;
@@ -124,6 +126,13 @@ public:
     // Places the widget for the form's present scale.
     void relayout();
 
+    // A transparent label without a caption on the form's own canvas shows
+    // nothing but its border, if any. The form draws that border with its
+    // drawings, and the label takes no part in repaints: the click areas
+    // over the board would otherwise repaint at every change beneath them.
+    // The label still takes its clicks.
+    bool drawnByHost() const { return drawnByHost_; }
+
 signals:
     void clicked(int index);
     void changed(int index);
@@ -151,6 +160,9 @@ private:
     double scale() const;
     // A scroll bar's own position as the control's value, and back.
     int fromBar(int v) const;
+    // Whether the host draws the label now, and the host told of it.
+    void updateHostDrawing();
+    void updateOnHost(const QRect &area) const;
 
     ControlHost *host_ = nullptr;
     ControlKind kind_ = ControlKind::Label;
@@ -180,6 +192,7 @@ private:
     bool updating_ = false;
     int mirror_ = 0; // top + bottom of a bar whose top holds the larger value
     bool selectedAtPress_ = false;
+    bool drawnByHost_ = false;
     OptionStyle *optionStyle_ = nullptr;
 };
 

@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kirofen {
 
@@ -17,6 +19,30 @@ namespace kirofen {
 // drawing area down to just below its lowest rule.
 static constexpr double kFitWidthPx = kDesignWidthPx;
 static constexpr double kFitHeightPx = 720;
+
+namespace {
+
+// With KIROFEN_FIRST_FRAME_MARKER set, the program prints "first-frame" on
+// its standard output once its first picture has gone to the window, so
+// that a program that started it can time the start-up from outside.
+void reportFirstFrame()
+{
+    static bool reported = !std::getenv("KIROFEN_FIRST_FRAME_MARKER");
+    if (reported)
+        return;
+    reported = true;
+    // The paint is part of a repaint whose flush to the window follows at
+    // once; a queued call runs after it.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
 
 class FormCanvas : public QWidget {
 public:
@@ -29,7 +55,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter p(this);
-        form_->paintCanvas(p, event->rect());
+        form_->paintCanvas(p, event->region());
+        reportFirstFrame();
     }
     void resizeEvent(QResizeEvent *) override { form_->updateScale(); }
 
@@ -56,9 +83,7 @@ Form::Form(const QString &formName, QWidget *parent) : QMainWindow(parent), form
     canvas_ = new FormCanvas(this);
     setCentralWidget(canvas_);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    surface_.onChanged = [this](const QRectF &area) {
-        canvas_->update(area.toAlignedRect());
-    };
+    surface_.onChanged = [this](const QRectF &area) { updateCanvas(area.toAlignedRect()); };
 }
 
 Form::~Form()
@@ -72,6 +97,45 @@ Form::~Form()
 }
 
 QWidget *Form::canvas() const { return canvas_; }
+
+void Form::updateCanvas(const QRect &area)
+{
+    if (area.isEmpty())
+        return;
+    // The drawings of one place come one after another: a look at the last
+    // few areas finds most overlaps.
+    constexpr std::size_t kLookBack = 4;
+    constexpr std::size_t kMostAreas = 64;
+    bool joined = false;
+    for (std::size_t i = pendingUpdates_.size(); i-- > 0 && i + kLookBack >= pendingUpdates_.size();) {
+        if (pendingUpdates_[i].intersects(area)) {
+            pendingUpdates_[i] |= area;
+            joined = true;
+            break;
+        }
+    }
+    if (!joined)
+        pendingUpdates_.push_back(area);
+    if (pendingUpdates_.size() > kMostAreas) {
+        QRect all;
+        for (const QRect &r : pendingUpdates_)
+            all |= r;
+        pendingUpdates_.assign(1, all);
+    }
+    if (!handOverQueued_) {
+        handOverQueued_ = true;
+        QMetaObject::invokeMethod(this, &Form::handOverUpdates, Qt::QueuedConnection);
+    }
+}
+
+void Form::handOverUpdates()
+{
+    handOverQueued_ = false;
+    std::vector<QRect> areas;
+    areas.swap(pendingUpdates_);
+    for (const QRect &r : areas)
+        canvas_->update(r);
+}
 
 Control &Form::add(ControlKind kind, const QString &name, int index, Control *container)
 {
@@ -194,14 +258,79 @@ void Form::scaleMenuBar()
         bar->setFont(font);
 }
 
-void Form::paintCanvas(QPainter &p, const QRect &area)
+void Form::paintCanvas(QPainter &p, const QRegion &area)
 {
-    p.fillRect(area, toQColor(surface_.BackColor));
-    p.drawImage(QPointF(0, 0), surface_.image());
-    // Line controls stand above the drawings and below the other controls.
+    if (surface_.pictureMissing()) {
+        // No picture yet: the drawings themselves, and the picture made
+        // once this frame is out, for the repaints that follow.
+        surface_.paintDrawings(p, area.boundingRect());
+        paintControlsOnCanvas(p, area);
+        if (!pictureAsked_) {
+            pictureAsked_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pictureAsked_ = false;
+                    (void)surface_.image();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    // Only the rectangles that changed: the picture is large, and a deal
+    // changes a few small squares of it. Each is copied by itself, with the
+    // painter's clip off: under a clip of many parts every copy and fill
+    // goes through the clip's spans, which costs several times the copy.
+    const QImage &picture = surface_.image();
+    const double dpr = picture.devicePixelRatio();
+    const QRect inside(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    const bool clipped = p.hasClipping();
+    p.setClipping(false);
+    for (const QRect &r : area) {
+        const QRect shown = r & inside;
+        if (shown != r) {
+            for (const QRect &beyond : QRegion(r).subtracted(inside))
+                p.fillRect(beyond, toQColor(surface_.BackColor));
+        }
+        if (shown.isEmpty())
+            continue;
+        if (dpr == 1.0)
+            p.drawImage(shown.topLeft(), picture, shown);
+        else
+            p.drawImage(QRectF(shown), picture,
+                        QRectF(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr));
+    }
+    p.setClipping(clipped);
+    paintControlsOnCanvas(p, area);
+}
+
+void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
+{
+    // Line controls and the borders of labels stand above the drawings and
+    // below the other controls. The borders are filled edge by edge, cut to
+    // the area by hand with the painter's clip off (cheaper than a fill
+    // under a clip of many parts); lines keep the clip.
+    const bool clipped = p.hasClipping();
+    p.setClipping(false);
+    for (Control *c : order_) {
+        if (!c->drawnByHost())
+            continue;
+        const QRect g = c->widget()->geometry();
+        if (c->borderStyle() == 0 || c->widget()->isHidden() || !area.intersects(g))
+            continue;
+        // The border a plain box frame of one pixel draws.
+        const QColor color = c->widget()->palette().color(QPalette::WindowText);
+        const QRect edges[] = {QRect(g.left(), g.top(), g.width(), 1), QRect(g.left(), g.bottom(), g.width(), 1),
+                               QRect(g.left(), g.top(), 1, g.height()), QRect(g.right(), g.top(), 1, g.height())};
+        for (const QRect &r : area)
+            for (const QRect &e : edges)
+                if (const QRect part = e & r; !part.isEmpty())
+                    p.fillRect(part, color);
+    }
+    p.setClipping(clipped);
     const double k = kPxPerMm * scale_;
     for (Control *c : order_) {
-        if (c->kind() != ControlKind::Line || !c->visible())
+        if (c->drawnByHost() || c->kind() != ControlKind::Line || !c->visible())
             continue;
         QPen pen(toQColor(c->borderColor()), std::max(1.0, scale_));
         pen.setCapStyle(Qt::FlatCap);

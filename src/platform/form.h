@@ -53,13 +53,21 @@ public:
     void setFixedScale(double factor);
     QWidget *canvas() const override;
     QString fontName() const override { return surface_.FontName; }
+    // Changed areas are gathered, those that overlap joined, and handed to
+    // the canvas once the present event is handled: a deal changes the
+    // drawings a hundred times, and each handing-over costs a union of
+    // regions.
+    void updateCanvas(const QRect &area) override;
 
 protected:
     friend class FormCanvas;
     void updateScale();
     void scaleMenuBar();
     void applyDesignGeometry();
-    void paintCanvas(QPainter &p, const QRect &area);
+    void paintCanvas(QPainter &p, const QRegion &area);
+    // What the form draws itself above the drawings: line controls and the
+    // borders of labels it draws.
+    void paintControlsOnCanvas(QPainter &p, const QRegion &area);
 
 private:
     QString formName_;
@@ -71,6 +79,11 @@ private:
     double fixedScale_ = 0.0;
     bool fills_ = false;
     QRectF designGeometry_; // millimetres; null for a window sized otherwise
+    void handOverUpdates();
+    std::vector<QRect> pendingUpdates_;
+    bool handOverQueued_ = false;
+    // Whether making the first picture is already queued.
+    bool pictureAsked_ = false;
 };
 
 } // namespace kirofen

@@ -79,8 +79,10 @@ public:
     {
         // Mix the clock into the present state rather than replacing it, so
         // two reseeds within one clock tick still lead to new states.
-        const auto tick = static_cast<std::uint64_t>(
-            QDateTime::currentDateTime().toMSecsSinceEpoch());
+        // The epoch count, not the local time: reading local time consults
+        // the time zone (and stats its file) every time, and a deal reseeds
+        // dozens of times.
+        const auto tick = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
         std::uint64_t mix = tick + 0x9e3779b97f4a7c15ULL * ++reseeds_;
         state_[0] ^= splitmix(mix);
         state_[1] ^= splitmix(mix);

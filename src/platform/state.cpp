@@ -1,9 +1,14 @@
 #include "platform/state.h"
 
 #include "platform/current_form.h"
+#include "platform/surface.h"
 
 namespace kirofen {
 
-void resetPlatformState() { PubObj = nullptr; }
+void resetPlatformState()
+{
+    PubObj = nullptr;
+    Surface::setCircleCache(true);
+}
 
 } // namespace kirofen

@@ -2,8 +2,8 @@
 
 namespace kirofen {
 
-// Puts the platform's module state (the current form) back to its
-// start-up value.
+// Puts the platform's module state (the current form, the surfaces'
+// circle cache switched on) back to its start-up values.
 void resetPlatformState();
 
 } // namespace kirofen

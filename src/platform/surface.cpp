@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace kirofen {
@@ -46,14 +48,65 @@ Qt::PenStyle penStyle(int style, int width)
     }
 }
 
+// The grid of covered-drawing lookups: cells of this many millimetres over
+// the design's page; places beyond it fall into the border cells.
+constexpr double kCellMm = 5.0;
+constexpr int kCellCols = static_cast<int>(kDesignWidthPx / kPxPerMm / kCellMm) + 1;
+constexpr int kCellRows = static_cast<int>(kDesignHeightPx / kPxPerMm / kCellMm) + 1;
+// Forgotten drawings wait in the list until this many (or as many as the
+// live ones) have gathered, then go in one pass.
+constexpr std::size_t kRemoveBatch = 1024;
+// Pictures of circles kept at most; a surface draws only a few kinds.
+constexpr std::size_t kMaxCachedCircles = 512;
+
+bool &circleCacheOn()
+{
+    static bool on = true;
+    return on;
+}
+
+int cellIndex(double mm, int count)
+{
+    const double c = std::floor(mm / kCellMm);
+    if (!(c > 0)) // also NaN
+        return 0;
+    return c >= count ? count - 1 : static_cast<int>(c);
+}
+
 } // namespace
 
-Surface::Surface() { setScale(1.0, 1.0); }
+// A circle's picture is fixed by its operation (colour, radius, pen) and
+// the scale, and by where its centre falls within the picture's pixels.
+struct Surface::CircleKey {
+    QRgb color;
+    double radius;
+    int width;
+    int style;
+    double factor;
+    double x, y;
+    bool operator<(const CircleKey &o) const
+    {
+        return std::tie(color, radius, width, style, factor, x, y) <
+               std::tie(o.color, o.radius, o.width, o.style, o.factor, o.x, o.y);
+    }
+};
+
+struct Surface::CircleCache {
+    std::map<CircleKey, QImage> pictures;
+};
+
+void Surface::setCircleCache(bool on) { circleCacheOn() = on; }
+
+Surface::Surface() : cells_(static_cast<std::size_t>(kCellCols * kCellRows)), circles_(std::make_unique<CircleCache>())
+{
+    setScale(1.0, 1.0);
+}
 
 Surface::~Surface() { finishPainting(); }
 
 QPainter &Surface::painter()
 {
+    renderIfStale();
     if (!painter_)
         painter_ = std::make_unique<QPainter>(&image_);
     return *painter_;
@@ -87,36 +140,65 @@ void Surface::setScale(double factor, double devicePixelRatio)
         factor = 1.0;
     if (devicePixelRatio <= 0)
         devicePixelRatio = 1.0;
-    if (!image_.isNull() && factor == factor_ && devicePixelRatio == dpr_)
+    if (scaled_ && factor == factor_ && devicePixelRatio == dpr_)
         return;
+    scaled_ = true;
     factor_ = factor;
     dpr_ = devicePixelRatio;
+    circles_->pictures.clear();
     rerender();
 }
 
 void Surface::rerender()
 {
     finishPainting();
-    const int w = static_cast<int>(std::ceil(kDesignWidthPx * factor_ * dpr_));
-    const int h = static_cast<int>(std::ceil(kDesignHeightPx * factor_ * dpr_));
-    QImage fresh(w, h, QImage::Format_RGB32);
-    // 96 dpi, so that point sizes become the design's pixel sizes.
-    fresh.setDotsPerMeterX(3780);
-    fresh.setDotsPerMeterY(3780);
-    fresh.setDevicePixelRatio(dpr_);
-    fresh.fill(toQColor(BackColor));
-    {
-        QPainter p(&fresh);
-        if (!base_.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(QRectF(0, 0, kDesignWidthPx * factor_, kDesignHeightPx * factor_), base_);
-        }
-        for (const SurfaceOp &op : ops_)
-            paint(p, op);
-    }
-    image_ = std::move(fresh);
+    stale_ = true;
     if (onChanged)
         onChanged(QRectF(0, 0, kDesignWidthPx * factor_, kDesignHeightPx * factor_));
+}
+
+void Surface::renderIfStale() const
+{
+    if (!stale_)
+        return;
+    stale_ = false;
+    const int w = static_cast<int>(std::ceil(kDesignWidthPx * factor_ * dpr_));
+    const int h = static_cast<int>(std::ceil(kDesignHeightPx * factor_ * dpr_));
+    // The picture of the same size is painted over: a new one of several
+    // megabytes costs more in page faults than the painting.
+    if (image_.width() != w || image_.height() != h || image_.devicePixelRatio() != dpr_) {
+        image_ = QImage();
+        image_ = QImage(w, h, QImage::Format_RGB32);
+        // 96 dpi, so that point sizes become the design's pixel sizes.
+        image_.setDotsPerMeterX(3780);
+        image_.setDotsPerMeterY(3780);
+        image_.setDevicePixelRatio(dpr_);
+    }
+    image_.fill(toQColor(BackColor));
+    QPainter p(&image_);
+    if (!base_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, kDesignWidthPx * factor_, kDesignHeightPx * factor_), base_);
+    }
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+        if (!forgotten_[i])
+            paint(p, ops_[i]);
+}
+
+void Surface::paintDrawings(QPainter &p, const QRect &bounds) const
+{
+    p.save();
+    p.fillRect(bounds, toQColor(BackColor));
+    if (!base_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, kDesignWidthPx * factor_, kDesignHeightPx * factor_), base_);
+    }
+    const QRectF mm(bounds.x() / (kPxPerMm * factor_), bounds.y() / (kPxPerMm * factor_),
+                    bounds.width() / (kPxPerMm * factor_), bounds.height() / (kPxPerMm * factor_));
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+        if (!forgotten_[i] && ops_[i].bounds.intersects(mm))
+            paint(p, ops_[i]);
+    p.restore();
 }
 
 QRectF Surface::boundsMm(const SurfaceOp &op) const
@@ -143,24 +225,88 @@ QRectF Surface::boundsMm(const SurfaceOp &op) const
     }
 }
 
+std::size_t Surface::cellOf(double xMm, double yMm) const
+{
+    return static_cast<std::size_t>(cellIndex(yMm, kCellRows) * kCellCols + cellIndex(xMm, kCellCols));
+}
+
+void Surface::indexOp(int i) const
+{
+    const QRectF &b = ops_[static_cast<std::size_t>(i)].bounds;
+    cells_[cellOf(b.left(), b.top())].push_back(i);
+}
+
+void Surface::forgetCoveredBy(const QRectF &cover)
+{
+    // A drawing inside the box has its top-left corner in one of the cells
+    // the box overlaps.
+    const int c0 = cellIndex(cover.left(), kCellCols), c1 = cellIndex(cover.right(), kCellCols);
+    const int r0 = cellIndex(cover.top(), kCellRows), r1 = cellIndex(cover.bottom(), kCellRows);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            std::vector<int> &cell = cells_[static_cast<std::size_t>(r * kCellCols + c)];
+            for (std::size_t j = 0; j < cell.size();) {
+                const auto i = static_cast<std::size_t>(cell[j]);
+                if (cover.contains(ops_[i].bounds)) {
+                    forgotten_[i] = 1;
+                    ++forgottenCount_;
+                    cell[j] = cell.back();
+                    cell.pop_back();
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+    if (forgottenCount_ >= kRemoveBatch && forgottenCount_ * 2 >= ops_.size())
+        removeForgotten();
+}
+
+void Surface::removeForgotten() const
+{
+    if (forgottenCount_ == 0)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (forgotten_[i])
+            continue;
+        if (kept != i)
+            ops_[kept] = std::move(ops_[i]);
+        ++kept;
+    }
+    ops_.resize(kept);
+    forgotten_.assign(kept, 0);
+    forgottenCount_ = 0;
+    for (auto &cell : cells_)
+        cell.clear();
+    for (std::size_t i = 0; i < kept; ++i)
+        indexOp(static_cast<int>(i));
+}
+
 void Surface::add(SurfaceOp op)
 {
     ++drawn_;
     op.bounds = boundsMm(op);
     if (op.kind == SurfaceOp::FilledBox) {
         // An opaque box hides whatever lies wholly inside it; forget those.
-        const QRectF cover = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
-        ops_.erase(std::remove_if(ops_.begin(), ops_.end(),
-                                  [&](const SurfaceOp &old) { return cover.contains(old.bounds); }),
-                   ops_.end());
+        forgetCoveredBy(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
     }
-    paint(painter(), op);
+    // A picture yet to be made will show the drawing when it is made.
+    if (!stale_)
+        paint(painter(), op);
     const QRectF mm = op.bounds;
     ops_.push_back(std::move(op));
-    if (ops_.size() > kFlattenAt) {
+    forgotten_.push_back(0);
+    indexOp(static_cast<int>(ops_.size() - 1));
+    if (ops_.size() - forgottenCount_ > kFlattenAt) {
+        renderIfStale();
         finishPainting();
         base_ = image_;
         ops_.clear();
+        forgotten_.clear();
+        forgottenCount_ = 0;
+        for (auto &cell : cells_)
+            cell.clear();
     }
     if (onChanged) {
         const double k = kPxPerMm * factor_;
@@ -250,24 +396,31 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
         const double outer = radius + pen.widthF() / 2;
         const double inner = radius - pen.widthF() / 2;
         p.setPen(Qt::NoPen);
-        p.setBrush(op.color);
-        if (inner > 0) {
-            QPainterPath ring;
-            ring.addEllipse(centre, outer, outer);
-            ring.addEllipse(centre, inner, inner);
-            ring.setFillRule(Qt::OddEvenFill);
-            p.drawPath(ring);
-        } else {
-            p.drawEllipse(centre, outer, outer);
-        }
-        p.setBrush(Qt::NoBrush);
+        paintCachedCircle(p, op, centre, outer, [&](QPainter &q, const QPointF &c) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(op.color);
+            if (inner > 0) {
+                QPainterPath ring;
+                ring.addEllipse(c, outer, outer);
+                ring.addEllipse(c, inner, inner);
+                ring.setFillRule(Qt::OddEvenFill);
+                q.drawPath(ring);
+            } else {
+                q.drawEllipse(c, outer, outer);
+            }
+            q.setBrush(Qt::NoBrush);
+        });
+        return;
+    }
+    if (!op.arc) {
+        paintCachedCircle(p, op, centre, radius + std::max(1.0, pen.widthF()), [&](QPainter &q, const QPointF &c) {
+            q.setPen(pen);
+            q.setBrush(Qt::NoBrush);
+            q.drawEllipse(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
+        });
         return;
     }
     const QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    if (!op.arc) {
-        p.drawEllipse(r);
-        return;
-    }
     // Angles in radians, counter-clockwise; Qt counts sixteenths of a degree.
     const double start = std::fabs(op.start), end = std::fabs(op.end);
     double span = end - start;
@@ -276,6 +429,39 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
     const double toSixteenths = 360.0 * 16.0 / kTurn;
     p.drawArc(r, static_cast<int>(std::lround(start * toSixteenths)),
               static_cast<int>(std::lround(span * toSixteenths)));
+}
+
+void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, double reach,
+                                const std::function<void(QPainter &, const QPointF &)> &draw) const
+{
+    // Cached pictures are whole device pixels: only for a painter that maps
+    // the design straight onto them.
+    if (!circleCacheOn() || dpr_ != 1.0 || !p.transform().isIdentity() || p.hasClipping() ||
+        !(reach < 4096)) {
+        draw(p, centre);
+        return;
+    }
+    // A margin of two pixels for the smoothing; the picture's corner on a
+    // whole pixel, so the circle falls on the same fractions of pixels.
+    const double left = std::floor(centre.x() - reach) - 2;
+    const double top = std::floor(centre.y() - reach) - 2;
+    const CircleKey key{op.color.rgba(), op.radius, op.width, op.style, factor_, centre.x() - left, centre.y() - top};
+    auto &pictures = circles_->pictures;
+    auto it = pictures.find(key);
+    if (it == pictures.end()) {
+        if (pictures.size() >= kMaxCachedCircles)
+            pictures.clear();
+        const int size = static_cast<int>(std::ceil(2 * reach)) + 6;
+        QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter q(&picture);
+            q.setRenderHint(QPainter::Antialiasing, true);
+            draw(q, QPointF(key.x, key.y));
+        }
+        it = pictures.emplace(key, std::move(picture)).first;
+    }
+    p.drawImage(QPointF(left, top), it->second);
 }
 
 void Surface::paintPoint(QPainter &p, const SurfaceOp &op, double penWidth) const
@@ -403,6 +589,10 @@ void Surface::Print(const QString &text)
 void Surface::Cls()
 {
     ops_.clear();
+    forgotten_.clear();
+    forgottenCount_ = 0;
+    for (auto &cell : cells_)
+        cell.clear();
     base_ = QImage();
     drawn_ = 0;
     CurrentX = 0;
@@ -424,6 +614,7 @@ double Surface::TextHeight(const QString &) const
 
 QColor Surface::pixelAtMm(double x, double y) const
 {
+    renderIfStale();
     finishPainting();
     const double k = kPxPerMm * factor_ * dpr_;
     const int px = static_cast<int>(std::floor(x * k));

@@ -82,18 +82,35 @@ public:
 
     // What the surface holds: the operations since the last Cls that still
     // show, oldest first, and the rendered picture at the present scale.
-    const std::vector<SurfaceOp> &ops() const { return ops_; }
+    const std::vector<SurfaceOp> &ops() const
+    {
+        removeForgotten();
+        return ops_;
+    }
     const QImage &image() const
     {
+        renderIfStale();
         finishPainting();
         return image_;
     }
     QColor pixelAtMm(double x, double y) const;
+    // Whether no picture has been made yet. A window may then paint the
+    // drawings itself with paintDrawings rather than have the picture made,
+    // so that the first frame at start-up needs no picture of several
+    // megabytes; the picture is made when it is next needed.
+    bool pictureMissing() const { return image_.isNull(); }
+    // The background and the drawings at the present scale, painted by p
+    // (clipped as p is) within bounds; p's state is kept.
+    void paintDrawings(QPainter &p, const QRect &bounds) const;
     // Count of operations drawn since the last Cls, including covered ones.
     long long drawnCount() const { return drawn_; }
 
     // Font for a size in points at scale 1, as the surface and controls use it.
     static QFont fontFor(const QString &name, double points, bool bold, bool underline);
+
+    // Smooth circles are drawn once per look and then copied; off, each is
+    // drawn afresh (tests compare the two).
+    static void setCircleCache(bool on);
 
     // Called after every change with the changed area in logical pixels.
     std::function<void(const QRectF &)> onChanged;
@@ -117,16 +134,43 @@ private:
     void paintPoint(QPainter &p, const SurfaceOp &op, double penWidth) const;
     void paintText(QPainter &p, const SurfaceOp &op) const;
     QPen penFor(const SurfaceOp &op) const;
+    // A smooth circle or ring of the present scale through the cache of
+    // their pictures; draw paints it where the painter's origin is the
+    // whole pixel at top-left, within size pixels.
+    void paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, double reach,
+                           const std::function<void(QPainter &, const QPointF &)> &draw) const;
+    // The picture is made anew when it is next needed, so that changes of
+    // scale at start-up cost one rendering, not one each.
     void rerender();
+    void renderIfStale() const;
     QRectF boundsMm(const SurfaceOp &op) const;
 
-    std::vector<SurfaceOp> ops_;
-    QImage image_;
+    // Covered drawings: found through a grid of cells over the page that
+    // lists the drawings by the cell of their top-left corner, so that a
+    // box looks only at the drawings that can lie inside it; marked, and
+    // removed from ops_ in batches.
+    void forgetCoveredBy(const QRectF &cover);
+    void indexOp(int i) const;
+    std::size_t cellOf(double xMm, double yMm) const;
+    void removeForgotten() const;
+
+    // The drawings and their index change when ops() is read (forgotten
+    // drawings go then), which leaves what the surface shows as it was.
+    mutable std::vector<SurfaceOp> ops_;
+    mutable std::vector<char> forgotten_; // per entry of ops_
+    mutable std::size_t forgottenCount_ = 0;
+    mutable std::vector<std::vector<int>> cells_;
+    mutable QImage image_;
+    mutable bool stale_ = true;
     mutable std::unique_ptr<QPainter> painter_;
     QImage base_; // a flattened picture of older operations, if any
     double factor_ = 1.0;
     double dpr_ = 1.0;
+    bool scaled_ = false;
     long long drawn_ = 0;
+    struct CircleKey;
+    struct CircleCache;
+    std::unique_ptr<CircleCache> circles_;
 };
 
 } // namespace kirofen

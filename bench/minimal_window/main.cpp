@@ -1,0 +1,50 @@
+// The start-up baseline of the benchmark: the least a Qt window program
+// does before its first picture is on the screen. It opens one window
+// filling the screen's available area, as the game does, paints it white,
+// and with KIROFEN_FIRST_FRAME_MARKER set prints "first-frame" once that
+// first picture has gone to the window.
+#include <QApplication>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class Window final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        p.fillRect(event->rect(), Qt::white);
+        if (reported_ || !std::getenv("KIROFEN_FIRST_FRAME_MARKER"))
+            return;
+        reported_ = true;
+        // Runs after the repaint's flush to the window.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                std::fputs("first-frame\n", stdout);
+                std::fflush(stdout);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    bool reported_ = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Window window;
+    window.setAttribute(Qt::WA_OpaquePaintEvent);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return app.exec();
+}
