@@ -2,6 +2,7 @@
 # ./kirofen.sh run   - install what is missing, build, start the program
 # ./kirofen.sh test  - install what is missing, build, run every test headless
 # ./kirofen.sh bench - install what is missing, build, run the benchmark
+# ./kirofen.sh gallery - install what is missing, build, show the library gallery
 # ./kirofen.sh sanitize - the tests again, built with address and undefined-behaviour checks
 # ./kirofen.sh package - build the Debian packages build/kirofen_<version>_<arch>.deb
 #                        (the game) and build/libkirofen-dev_<version>_<arch>.deb (the library)
@@ -30,6 +31,7 @@ case "${1:-run}" in
   run)   exec "./$BUILD/kirofen" ;;
   test)  cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" ;;
   bench) QT_QPA_PLATFORM=offscreen exec "./$BUILD/kirofen-bench" ;;
+  gallery) exec "./$BUILD/kirofen-gallery" ;;
   package) cd "$BUILD" && cpack -G DEB && ls -l ./*.deb ;;
-  *)     echo "usage: $0 run|test|bench|sanitize|package" >&2; exit 2 ;;
+  *)     echo "usage: $0 run|test|bench|gallery|sanitize|package" >&2; exit 2 ;;
 esac

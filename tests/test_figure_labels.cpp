@@ -23,7 +23,7 @@ using namespace kirofen::testing;
 namespace {
 
 // The texts of the drawing with their fonts.
-QStringList texts()
+QStringList textLines()
 {
     return drawingWithFonts().filter(QRegularExpression("^text "));
 }
@@ -284,7 +284,7 @@ private slots:
         QFETCH(bool, alongY);
         QFETCH(QStringList, lines);
         dim.draw();
-        QCOMPARE(texts(), labels);
+        QCOMPARE(textLines(), labels);
         for (const Head &h : heads)
             QVERIFY2(headSide(h.x, h.y, alongY) == h.side,
                      qPrintable(QStringLiteral("head at %1,%2: %3").arg(h.x).arg(h.y).arg(headSide(h.x, h.y, alongY))));
@@ -337,10 +337,10 @@ private slots:
         QFETCH(float, code);
         QFETCH(QString, pen);
         Gn(code, 0, 0, 50, 0, 10, 0, "L", 0);
-        QCOMPARE(texts().size(), 1);
-        QVERIFY2(texts().first().endsWith(" L 50 | " + pen), qPrintable(texts().first()));
+        QCOMPARE(textLines().size(), 1);
+        QVERIFY2(textLines().first().endsWith(" L 50 | " + pen), qPrintable(textLines().first()));
         Gn(code + 5, 0, 0, 0, 50, 10, 0, "", 0);
-        QVERIFY2(texts().last().endsWith(" ０ | " + pen.replace("10pt", "9pt")), qPrintable(texts().last()));
+        QVERIFY2(textLines().last().endsWith(" ０ | " + pen.replace("10pt", "9pt")), qPrintable(textLines().last()));
     }
 
     // The character width follows the form's font size.
@@ -348,7 +348,7 @@ private slots:
     {
         surface().FontSize = 20;
         Gn(1, 0, 0, 50, 0, 10, 0, "L", 0);
-        QCOMPARE(texts(), QStringList{"text 16.94,170.5 L 50 | #000000 20pt"});
+        QCOMPARE(textLines(), QStringList{"text 16.94,170.5 L 50 | #000000 20pt"});
     }
 
     void dimensionFromModuleValues_data()

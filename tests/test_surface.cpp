@@ -140,6 +140,8 @@ private slots:
         QTest::newRow("1.5, 10 pt") << 1.5 << 10.0;
         QTest::newRow("1.37, 10 pt") << 1.37 << 10.0;
         QTest::newRow("0.78, 12 pt") << 0.78 << 12.0;
+        QTest::newRow("1, 9 pt") << 1.0 << 9.0;
+        QTest::newRow("1, 12 pt") << 1.0 << 12.0;
     }
     void textKeepsItsDesignLengthWhenScaled()
     {
@@ -172,8 +174,9 @@ private slots:
     {
         QTest::addColumn<double>("factor");
         QTest::addColumn<double>("points");
-        for (double points : {8.0, 9.0, 9.75, 12.0, 15.0})
-            QTest::addRow("%g pt", points) << 1.0 << points;
+        for (double factor : {1.0, 1.5})
+            for (double points : {8.0, 9.0, 9.75, 10.0, 12.0, 14.0, 15.0})
+                QTest::addRow("%g pt at %g", points, factor) << factor << points;
         QTest::newRow("10 pt at 1.875") << 1.875 << 10.0;
         QTest::newRow("8 pt at 1.875") << 1.875 << 8.0;
     }

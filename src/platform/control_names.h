@@ -19,7 +19,9 @@
     X(lblOK) X(lblNG) X(lblTime) X(fraCoR) X(fraCoG) X(fraCoB) X(optR) X(optG) X(optB)            \
     X(Timer1) X(lblM) X(lblVsc1) X(vsc1) X(mnu_Form1)                                             \
     /* the Read Me form */                                                                        \
-    X(lblGamenSize) X(lblSetFocus) X(mnu_Form_Read_Me)
+    X(lblGamenSize) X(lblSetFocus) X(mnu_Form_Read_Me)                                            \
+    /* the library gallery */                                                                     \
+    X(mnu_Gallery)
 
 namespace kirofen::ctl {
 

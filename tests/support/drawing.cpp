@@ -3,6 +3,8 @@
 #include "platform/current_form.h"
 #include "platform/form.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace kirofen::testing {
@@ -73,6 +75,78 @@ QStringList drawing(bool withDots)
         if (withDots || op.kind != SurfaceOp::Point)
             out << describe(op);
     return out;
+}
+
+std::vector<SurfaceOp> texts()
+{
+    std::vector<SurfaceOp> out;
+    for (const SurfaceOp &op : PubObj->surface().ops())
+        if (op.kind == SurfaceOp::Text)
+            out.push_back(op);
+    return out;
+}
+
+const SurfaceOp *findText(const QString &text)
+{
+    const auto &ops = PubObj->surface().ops();
+    auto it = std::find_if(ops.begin(), ops.end(), [&](const SurfaceOp &op) {
+        return op.kind == SurfaceOp::Text && op.text == text;
+    });
+    return it == ops.end() ? nullptr : &*it;
+}
+
+namespace {
+
+// A line cut into the numbers of its places and the words between them.
+struct Parts {
+    QStringList words;
+    std::vector<double> numbers;
+};
+
+Parts parts(const QString &line)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
+    Parts out;
+    qsizetype from = 0;
+    for (auto it = number.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out.words << line.mid(from, m.capturedStart() - from);
+        out.numbers.push_back(m.captured().toDouble());
+        from = m.capturedEnd();
+    }
+    out.words << line.mid(from);
+    return out;
+}
+
+bool agree(const QString &a, const QString &b, double tolerance)
+{
+    if (a == b)
+        return true;
+    const Parts pa = parts(a), pb = parts(b);
+    if (pa.words != pb.words || pa.numbers.size() != pb.numbers.size())
+        return false;
+    for (std::size_t i = 0; i < pa.numbers.size(); ++i)
+        if (std::fabs(pa.numbers[i] - pb.numbers[i]) > tolerance + 1e-9)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString drawingDifference(const QStringList &expected, const QStringList &actual, double tolerance)
+{
+    const qsizetype n = std::max(expected.size(), actual.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString e = i < expected.size() ? expected[i] : QStringLiteral("(nothing)");
+        const QString a = i < actual.size() ? actual[i] : QStringLiteral("(nothing)");
+        if (!agree(e, a, tolerance))
+            return QStringLiteral("operation %1 of %2/%3:\n  expected %4\n  actual   %5")
+                .arg(i + 1)
+                .arg(expected.size())
+                .arg(actual.size())
+                .arg(e, a);
+    }
+    return {};
 }
 
 } // namespace kirofen::testing

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace kirofen::testing {
 
@@ -24,5 +25,13 @@ QString describeWithFont(const SurfaceOp &op);
 QStringList drawing(bool withDots = true);
 // Every operation, texts described with their fonts.
 QStringList drawingWithFonts();
+// The texts on the current form's surface, oldest first.
+std::vector<SurfaceOp> texts();
+// The first text that reads exactly so; null when there is none.
+const SurfaceOp *findText(const QString &text);
+// Empty when two descriptions agree line by line, numbers allowed to differ
+// by up to tolerance; else the first line that differs, both ways.
+QString drawingDifference(const QStringList &expected, const QStringList &actual,
+                          double tolerance = 0);
 
 } // namespace kirofen::testing

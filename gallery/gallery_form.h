@@ -1,0 +1,38 @@
+#pragma once
+// The gallery's window: one page at a time on a form with the standard
+// controls, and a menu to page back and forth, print the page and end.
+
+#include "gallery_page.h"
+#include "platform/form.h"
+
+#include <vector>
+
+namespace kirofen::gallery {
+
+class GalleryForm : public Form {
+    Q_OBJECT
+public:
+    explicit GalleryForm(std::vector<Page> pages);
+    ~GalleryForm() override;
+
+    // Opens the window filling the screen, made current, on the first page.
+    void Form_Load();
+    // Clears the form, lays out the standard controls and draws the page;
+    // the caption names its routines. Indexes wrap around.
+    void showPage(int index);
+    int pageIndex() const { return index_; }
+    const std::vector<Page> &pages() const { return pages_; }
+
+    // Menu: 0 previous page, 1 next page, 2 print, 3 end.
+    void mnu_Gallery_Click(int index);
+
+private:
+    std::vector<Page> pages_;
+    int index_ = 0;
+};
+
+// The window caption of a page: its routines, its place among the pages,
+// the program's name and its file's date.
+QString galleryCaption(const Page &page, int index, int count);
+
+} // namespace kirofen::gallery
