@@ -560,6 +560,21 @@ private slots:
         QCOMPARE(arcs.last(), QStringLiteral("0,174 r20"));
     }
 
+    // Raised to touch circle 0 at a slant, a circle's ratio of (R0 - r)
+    // to its distance comes out a rounding above 1: still drawn, and
+    // every join tangent.
+    void raisedToTouchAtASlant()
+    {
+        const float x2 = 12 * static_cast<float>(CosD(45)), y2 = 12 * static_cast<float>(SinD(45));
+        QVERIFY(!endsProgram([&] { Draw_3C(1, 0, 0, 30, 12, 0, 3, x2, y2, 3); }));
+        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{});
+        QCOMPARE(Blend_NG, std::int16_t(0));
+        // Both circles of radius 18 touch circle 0 where their directions
+        // meet it: the outline is the arc of circle 0 between them.
+        const QList<Arc> arcs{{12, 0, 18, 0, 0}, {0, 0, 30, 0, 45}, {x2, y2, 18, 45, 0}};
+        checkOutline(arcs, false);
+    }
+
     void sameDirection()
     {
         Draw_3C(1, 0, 0, 30, 10, 10, 5, 20, 20, 5);

@@ -380,7 +380,10 @@ void Draw_3C(float Code, float X0, float Y0, float R0, float X1, float Y1, float
     Point m, uPoint, rb;
     const float o = R0 / 2;
     float pAngle = 0, qAngle = 0;
-    const float limit = static_cast<float>(AsnD((R0 - r) / d01) + AsnD((R0 - t) / d02) + 180);
+    // A small circle raised to touch circle 0 makes its ratio 1 but for
+    // rounding, which may put it just above 1, out of AsnD's range.
+    const float limit = static_cast<float>(AsnD(std::min((R0 - r) / d01, 1.f))
+                                           + AsnD(std::min((R0 - t) / d02, 1.f)) + 180);
     if (0 < l && l < limit) {
         kind = 1;
     } else {
