@@ -72,6 +72,7 @@ private slots:
     {
         const auto pages = gallery::figurePages();
         Form &form = fx_.plainForm();
+        addStandardControls(form, 120);
         std::vector<QStringList> inTurn;
         for (const gallery::Page &page : pages) {
             form.surface().Cls();
