@@ -25,8 +25,9 @@ namespace kirofen::gallery {
 
 namespace {
 
-// Figure Y 0 lies at form Y 184; the pages use figure X 0-200 and Y -10 to
-// 175, which keeps them left of the text grid and on the form.
+// Figure Y 0 lies at form Y 184; the pages use figure X 0-200 and Y -6 to
+// 175, which keeps them left of the text grid and within what a wide window
+// shows of the form (down to form Y 190.5), below the page-change button.
 
 void plainFrame()
 {
@@ -379,12 +380,12 @@ void rectanglesPage()
     label(160, 33, "Gs(-3.009)");
 
     heading(2, 24, "Rounded corners (Rc)");
-    Gs(1.009f, 8, -8, 0, 35, 18, 4);
-    label(50, -2, "Gs(1.009) Rc 4");
-    Gs(1.9f, 80, -8, 0, 35, 18, 12);
-    label(120, -2, "Rc 12 > H / 2");
-    Gs(1.0003f, 152, -8, 0, 35, 18, 3);
-    label(152, 12, "Gs(1.0003) Rc 3");
+    Gs(1.009f, 8, -5, 0, 35, 18, 4);
+    label(50, 1, "Gs(1.009) Rc 4");
+    Gs(1.9f, 80, -5, 0, 35, 18, 12);
+    label(120, 1, "Rc 12 > H / 2");
+    Gs(1.0003f, 152, -5, 0, 35, 18, 3);
+    label(152, 16, "Gs(1.0003) Rc 3");
 }
 
 // --- profiles -----------------------------------------------------------------
@@ -567,22 +568,22 @@ void outlinesPage()
     heading(2, 48, "Draw_3C: two circles inside circle 0, joined by its arc or a blend circle");
     // Circles 1 and 2 (grey) reach out of circle 0; the outline runs from
     // circle 1's outermost point to circle 2's.
-    const float d = 16.667f, r = 6.667f;
-    guideCircle(30, 14, 20);
-    guideCircle(30 + d, 14, r);
-    guideCircle(30, 14 + d, r);
-    Draw_3C(1.009f, 30, 14, 20, 30 + d, 14, r, 30, 14 + d, r);
-    label(8, -9, "90 apart: the arc of circle 0");
-    const float cx = d / 2, cy = 14.434f; // 60 degrees from circle 1
-    guideCircle(92, 14, 20);
-    guideCircle(92 + d, 14, r);
-    guideCircle(92 + cx, 14 + cy, r);
-    Draw_3C(1.9f, 92, 14, 20, 92 + d, 14, r, 92 + cx, 14 + cy, r);
-    label(72, -9, "60 apart: a blend circle");
+    const float r0 = 16, d = 13.333f, r = 5.333f;
+    guideCircle(30, 15, r0);
+    guideCircle(30 + d, 15, r);
+    guideCircle(30, 15 + d, r);
+    Draw_3C(1.009f, 30, 15, r0, 30 + d, 15, r, 30, 15 + d, r);
+    label(8, -4, "90 apart: the arc of circle 0");
+    const float cx = d / 2, cy = 11.547f; // 60 degrees from circle 1
+    guideCircle(92, 15, r0);
+    guideCircle(92 + d, 15, r);
+    guideCircle(92 + cx, 15 + cy, r);
+    Draw_3C(1.9f, 92, 15, r0, 92 + d, 15, r, 92 + cx, 15 + cy, r);
+    label(72, -4, "60 apart: a blend circle");
     Chk_Mode = 1;
-    Draw_3C(1.0002f, 155, 14, 20, 155 + d, 14, r, 155 + cx, 14 + cy, r);
+    Draw_3C(1.0002f, 155, 15, r0, 155 + d, 15, r, 155 + cx, 15 + cy, r);
     Chk_Mode = 0;
-    label(136, -9, "Chk_Mode 1: the construction");
+    label(136, -4, "Chk_Mode 1: the construction");
 }
 
 // --- the frame ----------------------------------------------------------------
