@@ -3,10 +3,13 @@
 #include "figures/arcs.h"
 #include "figures/dimensions.h"
 #include "figures/frame.h"
+#include "figures/leaders.h"
+#include "figures/outlines.h"
 #include "figures/segments.h"
 #include "figures/shapes.h"
 #include "figures/texts.h"
 #include "numeric/number_text.h"
+#include "numeric/random.h"
 #include "numeric/straight_lines.h"
 #include "numeric/trig.h"
 #include "platform/current_form.h"
@@ -15,14 +18,16 @@
 #include <QStringList>
 #include <cmath>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace kirofen::gallery {
 
 namespace {
 
-// Figure Y 0 lies at form Y 184; the pages use figure X 0-200 and Y -10 to
-// 175, which keeps them left of the text grid and on the form.
+// Figure Y 0 lies at form Y 184; the pages use figure X 0-200 and Y -6 to
+// 175, which keeps them left of the text grid and within what a wide window
+// shows of the form (down to form Y 190.5), below the page-change button.
 
 void plainFrame()
 {
@@ -375,12 +380,12 @@ void rectanglesPage()
     label(160, 33, "Gs(-3.009)");
 
     heading(2, 24, "Rounded corners (Rc)");
-    Gs(1.009f, 8, -8, 0, 35, 18, 4);
-    label(50, -2, "Gs(1.009) Rc 4");
-    Gs(1.9f, 80, -8, 0, 35, 18, 12);
-    label(120, -2, "Rc 12 > H / 2");
-    Gs(1.0003f, 152, -8, 0, 35, 18, 3);
-    label(152, 12, "Gs(1.0003) Rc 3");
+    Gs(1.009f, 8, -5, 0, 35, 18, 4);
+    label(50, 1, "Gs(1.009) Rc 4");
+    Gs(1.9f, 80, -5, 0, 35, 18, 12);
+    label(120, 1, "Rc 12 > H / 2");
+    Gs(1.0003f, 152, -5, 0, 35, 18, 3);
+    label(152, 16, "Gs(1.0003) Rc 3");
 }
 
 // --- profiles -----------------------------------------------------------------
@@ -452,6 +457,135 @@ void blockArrowsPage()
     mark(160, 75);
 }
 
+// --- leaders ------------------------------------------------------------------
+
+// A thin grey circle for a leader or an outline to refer to.
+void guideCircle(float x, float y, float r) { Gc(-1.555f, x, y, r, 0, 360); }
+
+void leadersPage()
+{
+    plainFrame();
+    heading(2, 170, "Gg_Leader: slant by code 1 60, 2 120, 3 240, 4 300, else degrees; label Text & R");
+
+    // Codes 1 and 3 on one circle, 2 and 4 on another.
+    guideCircle(40, 122, 14);
+    Gg_Leader(1, 40, 122, 14, 8, "R");
+    Gg_Leader(3.9f, 40, 122, 14, 8, "r");
+    label(64, 143, "code 1: 60, right, radius from the centre");
+    label(45, 98, "code 3.9: 240, left, red");
+    guideCircle(150, 125, 10);
+    Gg_Leader(2.009f, 150, 125, 10, 8, "R");
+    Gg_Leader(4, 150, 125, 10, 8, "R");
+    label(102, 154, "code 2.009: 120, left, blue");
+    label(140, 98, "code 4: 300, right");
+
+    // Circles under 3 mm: the extension is at least 5, the arrow comes in
+    // from the knee.
+    guideCircle(30, 70, 2);
+    Gg_Leader(1, 30, 70, 2, 1, "R");
+    guideCircle(80, 70, 2.5f);
+    Gg_Leader(2, 80, 70, 2.5f, 6, "R");
+    label(5, 58, "circles under 3 mm: extension at least 5,");
+    label(5, 53, "arrow from the knee (codes 1 and 2)");
+
+    // Codes of 5 and more are degrees; no radius, no arrow.
+    mark(150, 68);
+    Gg_Leader(45, 150, 68, 0, 15, "45 deg");
+    Gg_Leader(135, 150, 68, 0, 15, "135 deg");
+    label(118, 58, "codes 45 and 135, R 0: Text alone");
+
+    heading(2, 44, "Gg_Leader_Arrow: black 3 mm head at the point;  Gg_Leader_Dot: a dot");
+    Gg_Leader_Arrow(1.9f, 15, 12, 10, "1.9");
+    Gg_Leader_Arrow(3, 60, 30, 10, "3");
+    Gg_Leader_Arrow(180.009f, 95, 12, 12, "180.009");
+    label(5, -2, "Gg_Leader_Arrow(1.9), (3), (180.009)");
+    Gg_Leader_Dot(1, 115, 12, 10, "dot 1");
+    Gg_Leader_Dot(2.009f, 150, 12, 10, "2.009");
+    Gg_Leader_Dot(330.09f, 170, 28, 8, "330.09");
+    PubObj->surface().FontBold = true;
+    Gg_Leader_Dot(3, 180, 10, 8, "bold");
+    label(115, -2, "Gg_Leader_Dot(1), (2.009), (330.09), (3) bold");
+}
+
+// --- outlines -----------------------------------------------------------------
+
+// Rows of Pnt_Tab from `first` on: side flag, x, y, radius.
+void outlineRows(int first, std::initializer_list<std::array<float, 4>> rows)
+{
+    std::size_t i = static_cast<std::size_t>(first);
+    for (const auto &row : rows) {
+        for (std::size_t c = 0; c < 4; ++c)
+            Pnt_Tab[c][i] = row[c];
+        ++i;
+    }
+}
+
+// Grey circles and red crosses where the rows placed at (x, y) put them.
+void showRows(float x, float y, int first, int last)
+{
+    for (std::size_t i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
+        if (Pnt_Tab[0][i] == 0)
+            mark(x + Pnt_Tab[1][i], y + Pnt_Tab[2][i]);
+        else
+            guideCircle(x + Pnt_Tab[1][i], y + Pnt_Tab[2][i], Pnt_Tab[3][i]);
+    }
+}
+
+void outlinesPage()
+{
+    plainFrame();
+    heading(2, 170, "Draw_R: a belt around circles (flag 1 / -1) and rounded corners (flag 0)");
+
+    outlineRows(1, {{{1, 0, 0, 12}}, {{1, 45, 0, 6}}});
+    showRows(22, 140, 1, 2);
+    Draw_R(1.009f, 22, 140, 0, 1, 2);
+    label(5, 121, "two rows: a belt on their outer tangents");
+
+    outlineRows(1, {{{1, 0, 0, 8}}, {{-1, 28, 12, 5}}, {{1, 56, 0, 8}}});
+    showRows(115, 138, 1, 3);
+    Draw_R(1.9f, 115, 138, 0, 1, 3);
+    label(105, 121, "flags 1, -1, 1: crossing to the middle one");
+
+    heading(2, 112, "Draw_R with corners (R 2, R 0);  Draw_C: closed (+), open (-), turned");
+    outlineRows(1, {{{1, 0, 0, 6}}, {{0, 30, -5, 2}}, {{-1, 40, 18, 4}}, {{0, 18, 30, 0}}, {{1, 0, 24, 3}}});
+    showRows(12, 70, 1, 5);
+    Draw_R(1.009f, 12, 70, 0, 1, 5);
+    label(5, 57, "circles and corners");
+
+    const std::initializer_list<std::array<float, 4>> square{
+        {{0, 0, 0, 4}}, {{0, 25, 0, 4}}, {{0, 25, 25, 4}}, {{0, 0, 25, 4}}};
+    outlineRows(1, square);
+    Draw_C(1, 70, 70, 0, 1, 4);
+    label(66, 57, "Draw_C(1)");
+    outlineRows(1, square);
+    Draw_C(-1.9f, 110, 70, 0, 1, 4);
+    mark(110, 70);
+    label(106, 57, "Draw_C(-1.9)");
+    outlineRows(1, {{{0, 0, 0, 3}}, {{0, 24, 0, 2}}, {{0, 24, 28, 3}}, {{0, 12, 14, 2}}, {{0, 0, 28, 2}}});
+    Draw_C(1.009f, 158, 68, 15, 1, 5);
+    label(150, 57, "Draw_C(1.009), A 15");
+
+    heading(2, 48, "Draw_3C: two circles inside circle 0, joined by its arc or a blend circle");
+    // Circles 1 and 2 (grey) reach out of circle 0; the outline runs from
+    // circle 1's outermost point to circle 2's.
+    const float r0 = 16, d = 13.333f, r = 5.333f;
+    guideCircle(30, 15, r0);
+    guideCircle(30 + d, 15, r);
+    guideCircle(30, 15 + d, r);
+    Draw_3C(1.009f, 30, 15, r0, 30 + d, 15, r, 30, 15 + d, r);
+    label(8, -4, "90 apart: the arc of circle 0");
+    const float cx = d / 2, cy = 11.547f; // 60 degrees from circle 1
+    guideCircle(92, 15, r0);
+    guideCircle(92 + d, 15, r);
+    guideCircle(92 + cx, 15 + cy, r);
+    Draw_3C(1.9f, 92, 15, r0, 92 + d, 15, r, 92 + cx, 15 + cy, r);
+    label(72, -4, "60 apart: a blend circle");
+    Chk_Mode = 1;
+    Draw_3C(1.0002f, 155, 15, r0, 155 + d, 15, r, 155 + cx, 15 + cy, r);
+    Chk_Mode = 0;
+    label(136, -4, "Chk_Mode 1: the construction");
+}
+
 // --- the frame ----------------------------------------------------------------
 
 // A label at a point of the turned figure. Texts are never turned, so it
@@ -510,6 +644,8 @@ std::vector<Page> figurePages()
         {QStringLiteral("Gs: rectangles: anchors, fills, edges, turned, rounded corners"), rectanglesPage},
         {QStringLiteral("Gg_Poly: profiles K 1-4"), profilesPage},
         {QStringLiteral("Gg_Block_Arrow: broad arrows"), blockArrowsPage},
+        {QStringLiteral("Gg_Leader, Gg_Leader_Arrow, Gg_Leader_Dot: leaders"), leadersPage},
+        {QStringLiteral("Draw_R, Draw_C, Draw_3C: outlines around circles and rounded corners"), outlinesPage},
         {QStringLiteral("G_X0, G_Y0, G_Ang, G_Scale, Gg_Scale: a figure scaled, turned and moved"), framePage},
     };
 }

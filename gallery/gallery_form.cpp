@@ -1,5 +1,7 @@
 #include "gallery_form.h"
 
+#include "figures/frame.h"
+#include "figures/page_button.h"
 #include "framework/printing.h"
 #include "framework/program_info.h"
 #include "framework/std_layout.h"
@@ -12,6 +14,13 @@ namespace kirofen::gallery {
 namespace {
 
 const char *const kMenuCaptions[] = {"前のページ", "次のページ", "印刷", "終了"};
+
+// The page-change button: the middle of its left edge on the form, at the
+// top right of the drawing area, above every page's drawing.
+constexpr double kButtonLeft = 184;
+constexpr double kButtonMiddle = 5;
+// The label stands this far above the middle of the face (it is 6 mm high).
+constexpr double kLabelAbove = 3;
 
 } // namespace
 
@@ -32,6 +41,13 @@ GalleryForm::GalleryForm(std::vector<Page> pages)
         item.setCaption(QString::fromUtf8(kMenuCaptions[i]));
         connect(&item, &Control::clicked, this, [this](int index) { mnu_Gallery_Click(index); });
     }
+    // Transparent and without a caption, so that the face drawn under it
+    // shows; gAw_Change_Page sizes it.
+    Control &change = add(ControlKind::Label, ctl::lblChange);
+    change.setBackStyle(0);
+    change.setCaption(QString());
+    change.move(kButtonLeft, kButtonMiddle - kLabelAbove);
+    connect(&change, &Control::clicked, this, [this] { lblChange_Click(); });
 }
 
 GalleryForm::~GalleryForm()
@@ -64,6 +80,22 @@ void GalleryForm::showPage(int index)
     const Page &page = pages_[static_cast<std::size_t>(index_)];
     setCaption(galleryCaption(page, index_, count));
     page.draw();
+
+    // The button offers the next page while there is one, then the one
+    // before; a single page has none.
+    const std::int16_t dir = index_ + 1 < count ? 1 : (index_ > 0 ? -1 : 0);
+    G_X0 = G_Y0 = G_Ang = 0;
+    G_Scale = 1;
+    gAw_Change_Page(dir, static_cast<float>(kButtonLeft), static_cast<float>(184 - kButtonMiddle));
+}
+
+void GalleryForm::lblChange_Click()
+{
+    // The face drawn last says where the button leads.
+    if (G_Page == 1)
+        showPage(index_ + 1);
+    else if (G_Page == -1)
+        showPage(index_ - 1);
 }
 
 void GalleryForm::mnu_Gallery_Click(int index)

@@ -1,6 +1,7 @@
 #pragma once
 // The gallery's window: one page at a time on a form with the standard
-// controls, and a menu to page back and forth, print the page and end.
+// controls, a menu to page back and forth, print the page and end, and the
+// page-change button (lblChange over its face) at the top right.
 
 #include "gallery_page.h"
 #include "platform/form.h"
@@ -17,14 +18,17 @@ public:
 
     // Opens the window filling the screen, made current, on the first page.
     void Form_Load();
-    // Clears the form, lays out the standard controls and draws the page;
-    // the caption names its routines. Indexes wrap around.
+    // Clears the form, lays out the standard controls and draws the page
+    // and the page-change button's face; the caption names its routines.
+    // Indexes wrap around.
     void showPage(int index);
     int pageIndex() const { return index_; }
     const std::vector<Page> &pages() const { return pages_; }
 
     // Menu: 0 previous page, 1 next page, 2 print, 3 end.
     void mnu_Gallery_Click(int index);
+    // The page-change button: to the page its face names.
+    void lblChange_Click();
 
 private:
     std::vector<Page> pages_;

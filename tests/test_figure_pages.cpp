@@ -1,6 +1,7 @@
 // The figure pages of the gallery, each drawn on a form with the standard
 // controls: no message box and no end of the program, something drawn,
-// nothing beyond the drawing area (the text grid starts right of it), the
+// nothing beyond the drawing area (the text grid starts right of it, and a
+// window wider than the design shows the form down to Y 190.5), the
 // pen and the plain frame left behind.
 
 #include "calls.h"
@@ -21,8 +22,9 @@ using namespace kirofen::testing;
 
 namespace {
 
-// Left of the rule before the text grid, within the page.
-const QRectF kDrawingArea(0, 0, 204.3, 203.2);
+// Left of the rule before the text grid, and no lower than a wide window
+// shows of the form.
+const QRectF kDrawingArea(0, 0, 204.3, 190.5);
 
 } // namespace
 
@@ -72,6 +74,7 @@ private slots:
     {
         const auto pages = gallery::figurePages();
         Form &form = fx_.plainForm();
+        addStandardControls(form, 120);
         std::vector<QStringList> inTurn;
         for (const gallery::Page &page : pages) {
             form.surface().Cls();

@@ -3,7 +3,8 @@
 // scale 1 and 1.5, with its backgrounds, rules and white paper where the
 // recording puts them, and without a message box or an end. The menu pages
 // back and forth, names the page's routines in the caption, and 印刷 prints
-// one page.
+// one page. The page-change button (lblChange over the face drawn under it)
+// leads to the page its face names.
 //
 // A recording is written, only on purpose, by running this test with
 // KIROFEN_REWRITE_GALLERY=1 (in the build folder: KIROFEN_REWRITE_GALLERY=1
@@ -15,6 +16,7 @@
 #include "fixture.h"
 #include "gallery_form.h"
 #include "pages.h"
+#include "figures/page_button.h"
 #include "platform/app_setup.h"
 #include "platform/control_names.h"
 #include "platform/current_form.h"
@@ -289,6 +291,72 @@ private slots:
         for (int i = 0; i < 4; ++i)
             captions << form_->item(ctl::mnu_Gallery, i).caption();
         QCOMPARE(captions, QStringList({"前のページ", "次のページ", "印刷", "終了"}));
+    }
+
+    // The button leads on while there is a next page, then back; its face
+    // shows through the label, and a click goes where the face says.
+    void pageChangeButton()
+    {
+        form_->Form_Load();
+        const int n = int(form_->pages().size());
+        QVERIFY(n >= 3);
+        Control &button = form_->item(ctl::lblChange);
+        QVERIFY(button.exists());
+        QCOMPARE(button.caption(), QString());
+        QCOMPARE(button.backStyle(), 0);
+        QCOMPARE(button.borderStyle(), 0);
+        QCOMPARE(QRectF(button.left(), button.top(), button.width(), button.height()), QRectF(184, 2, 19.4, 6));
+        const QString next = QStringLiteral("次のﾍﾟ-ｼﾞへ　"), previous = QStringLiteral("前のﾍﾟ-ｼﾞへ　");
+        // What the face says, and that it shows on the screen through the
+        // label: the frame's blue at the middle of its lower edge.
+        auto face = [&]() -> QString {
+            const bool hasNext = findText(next), hasPrevious = findText(previous);
+            if (hasNext == hasPrevious)
+                return QStringLiteral("none");
+            const QImage screen = form_->canvas()->grab().toImage();
+            const double k = kPxPerMm * form_->scale() * screen.devicePixelRatio();
+            // The line is smoothed over two rows of pixels.
+            auto bluish = [](const QColor &c) { return c.blue() >= 200 && c.red() <= 150 && c.green() <= 150; };
+            QColor under;
+            for (int y = int(6.4 * k); y <= int(7.4 * k) && !bluish(under); ++y)
+                under = screen.pixelColor(int(193.5 * k), y);
+            if (!bluish(under))
+                return QStringLiteral("hidden: ") + under.name();
+            return hasNext ? next : previous;
+        };
+
+        QCOMPARE(G_Page, std::int16_t(1));
+        QCOMPARE(face(), next);
+        QTest::mouseClick(button.widget(), Qt::LeftButton);
+        QCOMPARE(form_->pageIndex(), 1);
+        QCOMPARE(G_Page, std::int16_t(1));
+        QCOMPARE(face(), next);
+        QVERIFY(form_->Caption().startsWith(form_->pages()[1].caption));
+
+        form_->showPage(n - 2);
+        QTest::mouseClick(button.widget(), Qt::LeftButton);
+        QCOMPARE(form_->pageIndex(), n - 1);
+        QCOMPARE(G_Page, std::int16_t(-1));
+        QCOMPARE(face(), previous);
+        QTest::mouseClick(button.widget(), Qt::LeftButton);
+        QCOMPARE(form_->pageIndex(), n - 2);
+        QCOMPARE(face(), next);
+        verifyNothingShownOrEnded();
+    }
+
+    // A gallery of one page has nowhere to go: the face is blanked and a
+    // click stays.
+    void pageChangeButtonAlone()
+    {
+        auto &alone = fx_.adopt(std::make_unique<GalleryForm>(std::vector<Page>{allPages().back()}));
+        alone.Form_Load();
+        QCOMPARE(G_Page, std::int16_t(0));
+        const QStringList drawn = drawing();
+        QCOMPARE(drawn.last(), QStringLiteral("fill 184,6.9 203,3.1 #ffffff"));
+        QTest::mouseClick(alone.item(ctl::lblChange).widget(), Qt::LeftButton);
+        QCOMPARE(alone.pageIndex(), 0);
+        QCOMPARE(drawing(), drawn);
+        verifyNothingShownOrEnded();
     }
 
     // 印刷 prints the page shown, stamped, on one page; 終了 ends.

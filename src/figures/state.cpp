@@ -2,6 +2,8 @@
 
 #include "figures/dimensions.h"
 #include "figures/frame.h"
+#include "figures/outlines.h"
+#include "figures/page_button.h"
 #include "figures/shapes.h"
 
 namespace kirofen {
@@ -14,6 +16,8 @@ void resetFiguresState()
     X1n = Y1n = X2n = Y2n = X3n = Y3n = 0;
     Gs_X.fill(0);
     Gs_Y.fill(0);
+    Blend_NG = 0;
+    G_Page = 0;
 }
 
 } // namespace kirofen

@@ -3,7 +3,8 @@
 namespace kirofen {
 
 // Puts the figure library's module state (frame, outline anchors, fill
-// flag, dimension points, rectangle corners) back to its start-up values.
+// flag, dimension points, rectangle corners, Draw_3C's failure flag, the
+// page button's face) back to its start-up values.
 void resetFiguresState();
 
 } // namespace kirofen
