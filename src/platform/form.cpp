@@ -267,11 +267,18 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
         paintControlsOnCanvas(p, area);
         if (!pictureAsked_) {
             pictureAsked_ = true;
+            // Queued twice, so that what the first frame queued (its report
+            // that it is out) comes first.
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    pictureAsked_ = false;
-                    (void)surface_.image();
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            pictureAsked_ = false;
+                            (void)surface_.image();
+                        },
+                        Qt::QueuedConnection);
                 },
                 Qt::QueuedConnection);
         }
