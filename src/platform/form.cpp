@@ -285,14 +285,10 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
         return;
     }
     // Only the rectangles that changed: the picture is large, and a deal
-    // changes a few small squares of it. Each is copied by itself, with the
-    // painter's clip off: under a clip of many parts every copy and fill
-    // goes through the clip's spans, which costs several times the copy.
+    // changes a few small squares of it.
     const QImage &picture = surface_.image();
     const double dpr = picture.devicePixelRatio();
     const QRect inside(QPoint(0, 0), picture.deviceIndependentSize().toSize());
-    const bool clipped = p.hasClipping();
-    p.setClipping(false);
     for (const QRect &r : area) {
         const QRect shown = r & inside;
         if (shown != r) {
@@ -307,18 +303,28 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
             p.drawImage(QRectF(shown), picture,
                         QRectF(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr));
     }
-    p.setClipping(clipped);
     paintControlsOnCanvas(p, area);
 }
 
 void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
 {
     // Line controls and the borders of labels stand above the drawings and
-    // below the other controls. The borders are filled edge by edge, cut to
-    // the area by hand with the painter's clip off (cheaper than a fill
-    // under a clip of many parts); lines keep the clip.
-    const bool clipped = p.hasClipping();
-    p.setClipping(false);
+    // below the other controls. The borders' edges are cut to the area by
+    // hand and filled together, a colour at a time: one call for them all
+    // costs less than a fill each under a clip of many parts.
+    QVector<QRect> edges;
+    QColor edgeColor;
+    auto fillEdges = [&] {
+        if (edges.isEmpty())
+            return;
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(edgeColor);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawRects(edges);
+        p.restore();
+        edges.clear();
+    };
     for (Control *c : order_) {
         if (!c->drawnByHost())
             continue;
@@ -327,23 +333,32 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
             continue;
         // The border a plain box frame of one pixel draws.
         const QColor color = c->widget()->palette().color(QPalette::WindowText);
-        const QRect edges[] = {QRect(g.left(), g.top(), g.width(), 1), QRect(g.left(), g.bottom(), g.width(), 1),
+        if (color != edgeColor)
+            fillEdges();
+        edgeColor = color;
+        const QRect sides[] = {QRect(g.left(), g.top(), g.width(), 1), QRect(g.left(), g.bottom(), g.width(), 1),
                                QRect(g.left(), g.top(), 1, g.height()), QRect(g.right(), g.top(), 1, g.height())};
         for (const QRect &r : area)
-            for (const QRect &e : edges)
+            for (const QRect &e : sides)
                 if (const QRect part = e & r; !part.isEmpty())
-                    p.fillRect(part, color);
+                    edges.append(part);
     }
-    p.setClipping(clipped);
+    fillEdges();
     const double k = kPxPerMm * scale_;
     for (Control *c : order_) {
         if (c->drawnByHost() || c->kind() != ControlKind::Line || !c->visible())
             continue;
-        QPen pen(toQColor(c->borderColor()), std::max(1.0, scale_));
+        auto snap = [&](double v) { return std::floor(v * k) + 0.5; };
+        const QPointF from(snap(c->x1()), snap(c->y1())), to(snap(c->x2()), snap(c->y2()));
+        const double width = std::max(1.0, scale_);
+        // A line away from the area is not stroked at all.
+        const QRect reach = QRectF(from, to).normalized().adjusted(-width, -width, width, width).toAlignedRect();
+        if (!area.intersects(reach))
+            continue;
+        QPen pen(toQColor(c->borderColor()), width);
         pen.setCapStyle(Qt::FlatCap);
         p.setPen(pen);
-        auto snap = [&](double v) { return std::floor(v * k) + 0.5; };
-        p.drawLine(QPointF(snap(c->x1()), snap(c->y1())), QPointF(snap(c->x2()), snap(c->y2())));
+        p.drawLine(from, to);
     }
 }
 
