@@ -40,11 +40,13 @@ int main(int argc, char *argv[])
     kirofen::setProgramIdentity();
     handleCommandLine(argc, argv);
     QApplication app(argc, argv);
-    // The installed icon, for window lists that do not take it from the
-    // desktop entry; none when the program runs from its build folder.
-    QApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName()));
     kirofen::setupApplication();
     kirofen::Form1 form;
+    // The installed icon, for window lists that do not take it from the
+    // desktop entry; none when the program runs from its build folder.
+    // Looking it up in the icon theme takes milliseconds, so the window
+    // shows first.
+    form.afterFirstFrame = [] { QApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName())); };
     form.Form_Load();
     return app.exec();
 }

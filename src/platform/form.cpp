@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,6 +58,9 @@ protected:
         QPainter p(this);
         form_->paintCanvas(p, event->region());
         reportFirstFrame();
+        if (form_->afterFirstFrame) {
+            QMetaObject::invokeMethod(form_, std::exchange(form_->afterFirstFrame, nullptr), Qt::QueuedConnection);
+        }
     }
     void resizeEvent(QResizeEvent *) override { form_->updateScale(); }
 

@@ -37,6 +37,10 @@ public:
     Surface &surface() { return surface_; }
     const Surface &surface() const { return surface_; }
 
+    // Run once, after the window's first picture has gone to the screen:
+    // for what a start-up can leave until then.
+    std::function<void()> afterFirstFrame;
+
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &text) { setWindowTitle(text); }
 
