@@ -498,10 +498,10 @@ int main(int argc, char *argv[])
         QTimer pace;
         pace.setTimerType(Qt::PreciseTimer);
         QObject::connect(&pace, &QTimer::timeout, &bare, [&] { bare.deal(); });
-        pace.start(20);
-        runUntil([&] { return bare.totals.size() >= static_cast<std::size_t>(500 / divisor) + 20; }, 60000);
+        pace.start(100); // the pace of the deals it is the floor of
+        runUntil([&] { return bare.totals.size() >= static_cast<std::size_t>(150 / divisor) + 5; }, 60000);
         pace.stop();
-        bare.totals.erase(bare.totals.begin(), bare.totals.begin() + std::min<std::size_t>(20, bare.totals.size()));
+        bare.totals.erase(bare.totals.begin(), bare.totals.begin() + std::min<std::size_t>(5, bare.totals.size()));
         bare.hide();
         const double floor = percentile(bare.totals, 0.5);
         print("bare_window_deal_us_p50", floor, "us");
