@@ -3,6 +3,7 @@
 #include "platform/control_names.h"
 #include "platform/form.h"
 
+#include <QLabel>
 #include <QtTest>
 #include <algorithm>
 #include <random>
@@ -139,48 +140,131 @@ private slots:
         QVERIFY(expected.size() < 6000); // the case did forget some
     }
 
-    // An empty transparent label leaves its border to the form: drawn
-    // there it looks as the label's own, and drawings changing beneath
-    // the label do not make it paint.
-    void emptyTransparentLabelsBorderIsDrawnByTheForm()
+    // A label on the canvas is drawn by the form and looks as the label
+    // would paint itself: over the same drawings, a plain QLabel of the
+    // same font, colours, frame and text, rendered onto the canvas without
+    // the label, gives the same pixels.
+    void labelDrawnByTheFormLooksAsItsWidget_data()
     {
-        Form form(QStringLiteral("Bordered"));
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("backStyle");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("enabled");
+        const QString text = QStringLiteral("色 12.5 ﾃｽﾄ");
+        const QString tooLong = QStringLiteral("長すぎる見出しは枠で切れる Long caption");
+        for (double scale : {1.0, 1040.0 / 720.0}) {
+            const QByteArray at = " at " + QByteArray::number(scale, 'f', 2);
+            QTest::newRow("empty, bordered" + at) << scale << QString() << 0 << 1 << false << true;
+            QTest::newRow("caption, transparent" + at) << scale << text << 0 << 0 << false << true;
+            QTest::newRow("caption, bordered" + at) << scale << text << 0 << 1 << false << true;
+            QTest::newRow("caption, opaque, bordered" + at) << scale << text << 1 << 1 << true << true;
+            QTest::newRow("opaque, no caption" + at) << scale << QString() << 1 << 0 << false << true;
+            QTest::newRow("caption cut at the edge" + at) << scale << tooLong << 1 << 1 << false << true;
+            QTest::newRow("disabled" + at) << scale << text << 0 << 1 << false << false;
+        }
+    }
+    void labelDrawnByTheFormLooksAsItsWidget()
+    {
+        QFETCH(double, scale);
+        QFETCH(QString, caption);
+        QFETCH(int, backStyle);
+        QFETCH(int, border);
+        QFETCH(bool, bold);
+        QFETCH(bool, enabled);
+        Form form(QStringLiteral("Labels"));
+        form.setFixedScale(scale);
+        form.resize(600, 400);
+        form.surface().Line(15, 15, 70, 35, 0x00FFFF, Surface::Shape::FilledBox);
+        form.surface().Line(10, 25, 80, 25, 0x0000FF);
+        Control &label = form.add(ControlKind::Label, ctl::lblA, 1);
+        label.setGeometry(20, 20, 40, 8);
+        label.setFontSize(12);
+        label.setFontBold(bold);
+        label.setForeColor(0x800000);
+        label.setBackColor(0x80FF80);
+        label.setBackStyle(backStyle);
+        label.setBorderStyle(border);
+        label.setCaption(caption);
+        label.setEnabled(enabled);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(label.drawnByHost());
+        QWidget *w = label.widget();
+        const QRect around = w->geometry().adjusted(-3, -3, 3, 3);
+        const QImage byForm = form.canvas()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+
+        label.setVisible(false);
+        QImage byWidget = form.canvas()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(byWidget != byForm || (caption.isEmpty() && !backStyle && !border));
+        QLabel same;
+        same.setTextFormat(Qt::PlainText);
+        same.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        same.setFont(w->font());
+        QPalette pal = same.palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+        pal.setColor(QPalette::Window, QColor(0x80, 0xFF, 0x80));
+        same.setPalette(pal);
+        same.setAutoFillBackground(backStyle != 0);
+        same.setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+        same.setText(caption);
+        same.setEnabled(enabled);
+        same.resize(w->size());
+        same.render(&byWidget, w->geometry().topLeft() - around.topLeft(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(byForm, byWidget);
+    }
+
+    // Drawings changing beneath a label, or the label's own changes, make
+    // the canvas repaint there; the label's widget never paints.
+    void labelChangesRepaintOnlyTheCanvas()
+    {
+        Form form(QStringLiteral("Repaints"));
         form.setFixedScale(1.0);
         Control &label = form.add(ControlKind::Label, ctl::lblA, 1);
-        label.setGeometry(20, 20, 10, 10);
+        label.setGeometry(20, 20, 30, 8);
         label.setBorderStyle(1);
         form.resize(400, 300);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(label.drawnByHost());
-        PaintCounter paints;
-        label.widget()->installEventFilter(&paints);
-        form.surface().Line(15, 15, 35, 35, 0x00FFFF, Surface::Shape::FilledBox);
-        form.surface().Line(22, 22, 28, 28, 0x0000FF, Surface::Shape::FilledBox);
-        QCoreApplication::processEvents();
-        QTRY_VERIFY(form.surface().pixelAtMm(25, 25) == QColor(255, 0, 0));
-        QCOMPARE(paints.count, 0);
-        const QRect around = label.widget()->geometry().adjusted(-3, -3, 3, 3);
-        const QImage byForm = form.canvas()->grab(around).toImage();
+        PaintCounter labelPaints, canvasPaints;
+        label.widget()->installEventFilter(&labelPaints);
+        form.canvas()->installEventFilter(&canvasPaints);
+        const QRect g = label.widget()->geometry();
+        const QPoint inside = g.topLeft() + QPoint(g.width() - 4, g.height() / 2);
+        auto at = [&](QPoint pt) { return form.canvas()->grab().toImage().pixelColor(pt); };
 
-        // A caption of a blank shows no ink, and the label paints itself.
-        label.setCaption(QStringLiteral(" "));
-        QVERIFY(!label.drawnByHost());
-        QCoreApplication::processEvents();
-        const QImage byLabel = form.canvas()->grab(around).toImage();
-        QVERIFY(paints.count > 0);
-        QCOMPARE(byForm, byLabel);
-        // The border is there: the frame's corner is not the box beneath.
-        const QPoint corner = label.widget()->geometry().topLeft() - around.topLeft();
-        QVERIFY(byForm.pixelColor(corner) != QColor(255, 255, 0));
-        QCOMPARE(byForm.pixelColor(corner + QPoint(3, 3)), QColor(255, 255, 0));
-
-        // Back to empty, the form draws it again; hidden, nothing is drawn.
+        form.surface().Line(15, 15, 55, 35, 0x00FFFF, Surface::Shape::FilledBox);
+        QTRY_COMPARE(at(inside), QColor(255, 255, 0));
+        const int afterDrawing = canvasPaints.count;
+        QVERIFY(afterDrawing > 0);
+        label.setCaption(QStringLiteral("■■■■■■■■■■■■"));
+        QTRY_VERIFY(canvasPaints.count > afterDrawing);
+        // The caption's ink, in the fore colour.
+        auto inkOf = [&](const QColor &ink) {
+            const QImage shot = form.canvas()->grab(g).toImage();
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    n += shot.pixelColor(x, y) == ink;
+            return n;
+        };
+        QTRY_VERIFY(inkOf(QColor(0, 0, 0)) > 100);
+        label.setForeColor(0x0000FF);
+        QTRY_VERIFY(inkOf(QColor(255, 0, 0)) > 100);
+        QCOMPARE(inkOf(QColor(0, 0, 0)), 0);
         label.setCaption(QString());
-        QVERIFY(label.drawnByHost());
-        QCOMPARE(form.canvas()->grab(around).toImage(), byForm);
+        QTRY_COMPARE(at(inside), QColor(255, 255, 0));
+        label.setBackStyle(1);
+        label.setBackColor(0x00FF00);
+        QTRY_COMPARE(at(inside), QColor(0, 255, 0));
         label.setVisible(false);
-        QCOMPARE(form.canvas()->grab(around).toImage().pixelColor(corner), QColor(255, 255, 0));
+        QTRY_COMPARE(at(inside), QColor(255, 255, 0));
+        label.setVisible(true);
+        label.move(25, 20);
+        QTRY_COMPARE(at(inside), QColor(0, 255, 0));
+        QTRY_COMPARE(at(g.topLeft() + QPoint(2, g.height() / 2)), QColor(255, 255, 0));
+        QCOMPARE(labelPaints.count, 0);
     }
 
     // Until the surface's first picture is made, the window paints the

@@ -308,6 +308,8 @@ void Control::applyCaption()
     if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setText(shownText);
         updateHostDrawing();
+        if (drawnByHost_)
+            updateOnHost(label->geometry());
     } else if (auto *button = qobject_cast<QPushButton *>(widget_.data()))
         button->setText(shownText);
     else if (auto *option = qobject_cast<QRadioButton *>(widget_.data()))
@@ -388,14 +390,14 @@ void Control::applyGeometry()
 
 void Control::updateHostDrawing()
 {
-    const bool byHost = kind_ == ControlKind::Label && widget_ && backStyle_ == 0 && caption_.isEmpty() &&
-                        widget_->parentWidget() == host_->canvas();
+    const bool byHost = kind_ == ControlKind::Label && widget_ && widget_->parentWidget() == host_->canvas();
     if (byHost == drawnByHost_)
         return;
     drawnByHost_ = byHost;
-    // Enabling updates repaints the label itself; either way the canvas
-    // repaints what lies under it.
+    // A label the host draws must not fill its background either: the
+    // window would leave the canvas out beneath an opaque child.
     widget_->setUpdatesEnabled(!byHost);
+    widget_->setAutoFillBackground(backStyle_ != 0 && !byHost);
     updateOnHost(widget_->geometry());
 }
 
@@ -443,7 +445,7 @@ void Control::applyColors()
         pal.setColor(QPalette::Button, back);
     } else if (kind_ == ControlKind::Label) {
         pal.setColor(QPalette::Window, back);
-        widget_->setAutoFillBackground(backStyle_ != 0);
+        widget_->setAutoFillBackground(backStyle_ != 0 && !drawnByHost_);
     } else if (kind_ == ControlKind::TextBox) {
         pal.setColor(QPalette::Base, back);
     }
@@ -491,6 +493,8 @@ void Control::applyFont()
     const double dpi = widget_->logicalDpiY() > 0 ? widget_->logicalDpiY() : 96.0;
     const double points = fontSize_ * scale() * 96.0 / dpi;
     widget_->setFont(Surface::fontFor(host_->fontName(), points, fontBold_, fontUnderline_));
+    if (drawnByHost_)
+        updateOnHost(widget_->geometry());
     applyGeometry();
 }
 
@@ -592,6 +596,8 @@ void Control::setEnabled(bool on)
         setInterval(interval_);
     if (widget_)
         widget_->setEnabled(on);
+    if (drawnByHost_)
+        updateOnHost(widget_->geometry());
     if (action_)
         action_->setEnabled(on);
 }

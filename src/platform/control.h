@@ -126,11 +126,13 @@ public:
     // Places the widget for the form's present scale.
     void relayout();
 
-    // A transparent label without a caption on the form's own canvas shows
-    // nothing but its border, if any. The form draws that border with its
-    // drawings, and the label takes no part in repaints: the click areas
-    // over the board would otherwise repaint at every change beneath them.
-    // The label still takes its clicks.
+    // A label on the form's own canvas has no window of its own: the form
+    // draws its background, border and caption with its drawings, above
+    // them and below the other controls. A change of the label repaints
+    // its part of the canvas, and a change of the drawings beneath it
+    // costs the label nothing but being drawn again there. The label's
+    // widget stays, without painting, to take its clicks and to measure
+    // its caption.
     bool drawnByHost() const { return drawnByHost_; }
 
 signals:

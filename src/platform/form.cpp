@@ -3,6 +3,8 @@
 #include "platform/control_names.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QStyle>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPaintEvent>
@@ -312,10 +314,13 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
 
 void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
 {
-    // Line controls and the borders of labels stand above the drawings and
-    // below the other controls. The borders' edges are cut to the area by
-    // hand and filled together, a colour at a time: one call for them all
-    // costs less than a fill each under a clip of many parts.
+    // Labels and line controls have no window of their own: they stand
+    // above the drawings and below the other controls, the later made
+    // above the earlier. A label draws as its widget would: background,
+    // border, caption. Border edges are cut to the area by hand and filled
+    // together, a colour at a time, until something else must go above
+    // them: one call for them all costs less than a fill each under a clip
+    // of many parts.
     QVector<QRect> edges;
     QColor edgeColor;
     auto fillEdges = [&] {
@@ -329,28 +334,52 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
         p.restore();
         edges.clear();
     };
-    for (Control *c : order_) {
-        if (!c->drawnByHost())
-            continue;
-        const QRect g = c->widget()->geometry();
-        if (c->borderStyle() == 0 || c->widget()->isHidden() || !area.intersects(g))
-            continue;
-        // The border a plain box frame of one pixel draws.
-        const QColor color = c->widget()->palette().color(QPalette::WindowText);
-        if (color != edgeColor)
-            fillEdges();
-        edgeColor = color;
-        const QRect sides[] = {QRect(g.left(), g.top(), g.width(), 1), QRect(g.left(), g.bottom(), g.width(), 1),
-                               QRect(g.left(), g.top(), 1, g.height()), QRect(g.right(), g.top(), 1, g.height())};
-        for (const QRect &r : area)
-            for (const QRect &e : sides)
-                if (const QRect part = e & r; !part.isEmpty())
-                    edges.append(part);
-    }
-    fillEdges();
     const double k = kPxPerMm * scale_;
     for (Control *c : order_) {
-        if (c->drawnByHost() || c->kind() != ControlKind::Line || !c->visible())
+        if (c->drawnByHost()) {
+            const QWidget *w = c->widget();
+            const QRect g = w->geometry();
+            if (w->isHidden() || !area.intersects(g))
+                continue;
+            const QPalette &pal = w->palette();
+            const QString &text = static_cast<const QLabel *>(w)->text();
+            if (c->backStyle() != 0) {
+                fillEdges();
+                p.fillRect(g, pal.brush(QPalette::Window));
+            }
+            int frame = 0;
+            if (c->borderStyle() != 0) {
+                // The border a plain box frame of one pixel draws.
+                frame = 1;
+                const QColor color = pal.color(QPalette::WindowText);
+                if (color != edgeColor)
+                    fillEdges();
+                edgeColor = color;
+                const QRect sides[] = {QRect(g.left(), g.top(), g.width(), 1),
+                                       QRect(g.left(), g.bottom(), g.width(), 1),
+                                       QRect(g.left(), g.top(), 1, g.height()),
+                                       QRect(g.right(), g.top(), 1, g.height())};
+                for (const QRect &r : area)
+                    for (const QRect &e : sides)
+                        if (const QRect part = e & r; !part.isEmpty())
+                            edges.append(part);
+            }
+            if (text.isEmpty())
+                continue;
+            fillEdges();
+            // A framed label keeps half an "x" clear of its frame on the
+            // sides its text is aligned to.
+            QRect inside = g.adjusted(frame, frame, -frame, -frame);
+            if (frame) {
+                const int indent = w->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+                inside.adjust(indent, indent, 0, 0);
+            }
+            p.setFont(w->font());
+            w->style()->drawItemText(&p, inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, pal,
+                                     w->isEnabled(), text, QPalette::WindowText);
+            continue;
+        }
+        if (c->kind() != ControlKind::Line || !c->visible())
             continue;
         auto snap = [&](double v) { return std::floor(v * k) + 0.5; };
         const QPointF from(snap(c->x1()), snap(c->y1())), to(snap(c->x2()), snap(c->y2()));
@@ -359,11 +388,13 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
         const QRect reach = QRectF(from, to).normalized().adjusted(-width, -width, width, width).toAlignedRect();
         if (!area.intersects(reach))
             continue;
+        fillEdges();
         QPen pen(toQColor(c->borderColor()), width);
         pen.setCapStyle(Qt::FlatCap);
         p.setPen(pen);
         p.drawLine(from, to);
     }
+    fillEdges();
 }
 
 } // namespace kirofen
