@@ -1,6 +1,7 @@
 // The persistent drawing surface and the scaling of a form.
 #include "platform/app_setup.h"
 #include "platform/control_names.h"
+#include "platform/display_text.h"
 #include "platform/form.h"
 
 #include <QLabel>
@@ -115,9 +116,11 @@ private slots:
         const double pad = 1.5 / kPxPerMm; // a thin pen's reach
         for (int i = 0; i < 6000; ++i) {
             const bool box = i % 3 == 0;
-            const double x = mm(-20, 300), y = mm(-20, 230);
-            const double w = box ? mm(0.5, i % 300 == 0 ? 200 : 12) : mm(-8, 8);
-            const double h = box ? mm(0.5, i % 300 == 0 ? 200 : 12) : mm(-8, 8);
+            // Some lines are drawn again and again at one of a few places.
+            const bool again = i % 3 == 1 && i % 4 == 1;
+            const double x = again ? 40.0 + 30 * (i % 5) : mm(-20, 300), y = again ? 50.0 : mm(-20, 230);
+            const double w = box ? mm(0.5, i % 300 == 0 ? 200 : 12) : again ? 3.0 : mm(-8, 8);
+            const double h = box ? mm(0.5, i % 300 == 0 ? 200 : 12) : again ? 2.0 : mm(-8, 8);
             s.Line(x, y, x + w, y + h, 0x00FF00, box ? Surface::Shape::FilledBox : Surface::Shape::Plain);
             const QRectF r = QRectF(QPointF(x, y), QPointF(x + w, y + h)).normalized();
             if (box) {
@@ -163,6 +166,7 @@ private slots:
             QTest::newRow("opaque, no caption" + at) << scale << QString() << 1 << 0 << false << true;
             QTest::newRow("caption cut at the edge" + at) << scale << tooLong << 1 << 1 << false << true;
             QTest::newRow("disabled" + at) << scale << text << 0 << 1 << false << false;
+            QTest::newRow("two lines" + at) << scale << QStringLiteral("一行目\r二行目") << 1 << 1 << false << true;
         }
     }
     void labelDrawnByTheFormLooksAsItsWidget()
@@ -208,7 +212,7 @@ private slots:
         same.setPalette(pal);
         same.setAutoFillBackground(backStyle != 0);
         same.setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-        same.setText(caption);
+        same.setText(displayText(caption));
         same.setEnabled(enabled);
         same.resize(w->size());
         same.render(&byWidget, w->geometry().topLeft() - around.topLeft(), QRegion(), QWidget::DrawChildren);

@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 namespace kirofen {
 
@@ -324,7 +326,7 @@ double Control::width() const
     if (!host_)
         return 0;
     if (kind_ == ControlKind::Label && (autoSize_ || width_ <= 0) && widget_)
-        return widget_->sizeHint().width() / (kPxPerMm * scale());
+        return labelHint().width() / (kPxPerMm * scale());
     return width_;
 }
 
@@ -333,7 +335,7 @@ double Control::height() const
     if (!host_)
         return 0;
     if (kind_ == ControlKind::Label && (autoSize_ || height_ <= 0) && widget_)
-        return widget_->sizeHint().height() / (kPxPerMm * scale());
+        return labelHint().height() / (kPxPerMm * scale());
     return height_;
 }
 
@@ -372,7 +374,7 @@ void Control::applyGeometry()
     int w = static_cast<int>(std::lround(width_ * k));
     int h = static_cast<int>(std::lround(height_ * k));
     if (kind_ == ControlKind::Label && (autoSize_ || width_ <= 0 || height_ <= 0)) {
-        const QSize hint = widget_->sizeHint();
+        const QSize hint = labelHint();
         if (autoSize_ || width_ <= 0)
             w = hint.width();
         if (autoSize_ || height_ <= 0)
@@ -386,6 +388,60 @@ void Control::applyGeometry()
         updateOnHost(before);
         updateOnHost(widget_->geometry());
     }
+}
+
+QSize Control::labelHint() const
+{
+    // Measuring a caption lays its text out; a label shows the same few
+    // captions again and again (a table's entries, a count), so the sizes
+    // of the latest ones are kept until the font or the frame changes.
+    constexpr std::size_t kKept = 32;
+    const QString &text = static_cast<const QLabel *>(widget_.data())->text();
+    for (const auto &[known, size] : hints_)
+        if (known == text)
+            return size;
+    if (hints_.size() >= kKept)
+        hints_.erase(hints_.begin());
+    hints_.emplace_back(text, widget_->sizeHint());
+    return hints_.back().second;
+}
+
+const QStaticText *Control::captionLayout() const
+{
+    const auto *label = static_cast<const QLabel *>(widget_.data());
+    const QString &text = label->text();
+    // Captions of more than a line are left to the painter's own layout.
+    if (text.contains(QLatin1Char('\n')))
+        return nullptr;
+    // Laying a text out costs more than drawing it, and labels show the
+    // same few captions again and again (a table's entries, counts): the
+    // layouts are kept for all labels together, by font and text. A full
+    // store starts again, and the labels' own references with it.
+    static std::unordered_map<QString, QStaticText> kept;
+    static unsigned generation = 0;
+    constexpr std::size_t kMostKept = 2048;
+    if (fontKey_.isEmpty() || layoutFont_ != label->font()) {
+        layoutFont_ = label->font();
+        fontKey_ = layoutFont_.key();
+        layout_ = nullptr;
+    }
+    if (layout_ && layoutGeneration_ == generation && layout_->text() == text)
+        return layout_;
+    const QString key = fontKey_ + QChar(0) + text;
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() >= kMostKept) {
+            kept.clear();
+            ++generation;
+        }
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), layoutFont_);
+        it = kept.emplace(key, std::move(laidOut)).first;
+    }
+    layout_ = &it->second;
+    layoutGeneration_ = generation;
+    return layout_;
 }
 
 void Control::updateHostDrawing()
@@ -463,6 +519,7 @@ void Control::setBorderStyle(int style)
     if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setFrameStyle(style ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
         label->setLineWidth(1);
+        hints_.clear();
         if (drawnByHost_)
             updateOnHost(label->geometry());
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget_.data())) {
@@ -493,6 +550,7 @@ void Control::applyFont()
     const double dpi = widget_->logicalDpiY() > 0 ? widget_->logicalDpiY() : 96.0;
     const double points = fontSize_ * scale() * 96.0 / dpi;
     widget_->setFont(Surface::fontFor(host_->fontName(), points, fontBold_, fontUnderline_));
+    hints_.clear();
     if (drawnByHost_)
         updateOnHost(widget_->geometry());
     applyGeometry();

@@ -9,9 +9,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QFont>
 #include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
+class QStaticText;
 class QTimer;
 
 
@@ -134,6 +139,9 @@ public:
     // widget stays, without painting, to take its clicks and to measure
     // its caption.
     bool drawnByHost() const { return drawnByHost_; }
+    // A caption drawn by the host: its text laid out once for its font, or
+    // null where the painter must lay it out (more than a line).
+    const QStaticText *captionLayout() const;
 
 signals:
     void clicked(int index);
@@ -165,6 +173,8 @@ private:
     // Whether the host draws the label now, and the host told of it.
     void updateHostDrawing();
     void updateOnHost(const QRect &area) const;
+    // A label's size for its caption, as its widget measures it.
+    QSize labelHint() const;
 
     ControlHost *host_ = nullptr;
     ControlKind kind_ = ControlKind::Label;
@@ -196,6 +206,11 @@ private:
     bool selectedAtPress_ = false;
     bool drawnByHost_ = false;
     OptionStyle *optionStyle_ = nullptr;
+    mutable const QStaticText *layout_ = nullptr; // in the shared store of layouts
+    mutable unsigned layoutGeneration_ = 0;
+    mutable QFont layoutFont_;
+    mutable QString fontKey_; // layoutFont_'s key
+    mutable std::vector<std::pair<QString, QSize>> hints_; // caption, size: the latest first measured
 };
 
 } // namespace kirofen

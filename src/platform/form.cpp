@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QStaticText>
 #include <QStyle>
 #include <QMenuBar>
 #include <QPainter>
@@ -22,6 +23,9 @@ namespace kirofen {
 // drawing area down to just below its lowest rule.
 static constexpr double kFitWidthPx = kDesignWidthPx;
 static constexpr double kFitHeightPx = 720;
+// Two areas to repaint go together while the pixels between them would
+// cost no more than a square of this side (or a quarter of the two).
+static constexpr long long kSlackPx = 12;
 
 namespace {
 
@@ -109,13 +113,19 @@ void Form::updateCanvas(const QRect &area)
     if (area.isEmpty())
         return;
     // The drawings of one place come one after another: a look at the last
-    // few areas finds most overlaps.
-    constexpr std::size_t kLookBack = 4;
-    constexpr std::size_t kMostAreas = 64;
+    // few areas finds most overlaps. Areas that touch or nearly do go
+    // together when little besides them would be repainted: a repaint of
+    // many small parts costs more for each part than for its pixels.
+    constexpr std::size_t kLookBack = 8;
+    constexpr std::size_t kMostAreas = 256;
+    auto size = [](const QRect &r) { return static_cast<long long>(r.width()) * r.height(); };
     bool joined = false;
     for (std::size_t i = pendingUpdates_.size(); i-- > 0 && i + kLookBack >= pendingUpdates_.size();) {
-        if (pendingUpdates_[i].intersects(area)) {
-            pendingUpdates_[i] |= area;
+        QRect &pending = pendingUpdates_[i];
+        const QRect both = pending | area;
+        const long long covered = size(pending) + size(area) - size(pending & area);
+        if (pending.intersects(area) || size(both) * 4 <= covered * 5 + 4 * kSlackPx * kSlackPx) {
+            pending = both;
             joined = true;
             break;
         }
@@ -292,7 +302,7 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
     }
     // Only the rectangles that changed: the picture is large, and a deal
     // changes a few small squares of it.
-    const QImage &picture = surface_.image();
+    const QImage &picture = surface_.pictureToShow();
     const double dpr = picture.devicePixelRatio();
     const QRect inside(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     for (const QRect &r : area) {
@@ -375,8 +385,24 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
                 inside.adjust(indent, indent, 0, 0);
             }
             p.setFont(w->font());
-            w->style()->drawItemText(&p, inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, pal,
-                                     w->isEnabled(), text, QPalette::WindowText);
+            if (const QStaticText *laidOut = c->captionLayout()) {
+                // The same ink as a text drawn into the rectangle: the
+                // caption's layout is kept, and what runs past the
+                // rectangle is cut off.
+                p.setPen(pal.color(QPalette::WindowText));
+                const QSizeF size = laidOut->size();
+                const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
+                if (!fits) {
+                    p.save();
+                    p.setClipRect(inside, Qt::IntersectClip);
+                }
+                p.drawStaticText(inside.topLeft(), *laidOut);
+                if (!fits)
+                    p.restore();
+            } else {
+                w->style()->drawItemText(&p, inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, pal,
+                                         w->isEnabled(), text, QPalette::WindowText);
+            }
             continue;
         }
         if (c->kind() != ControlKind::Line || !c->visible())

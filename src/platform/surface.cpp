@@ -233,7 +233,17 @@ std::size_t Surface::cellOf(double xMm, double yMm) const
 void Surface::indexOp(int i) const
 {
     const QRectF &b = ops_[static_cast<std::size_t>(i)].bounds;
-    cells_[cellOf(b.left(), b.top())].push_back(i);
+    std::vector<CellGroup> &cell = cells_[cellOf(b.left(), b.top())];
+    // A drawing made again at its place finds its pile among the cell's
+    // latest groups.
+    constexpr std::size_t kLookBack = 16;
+    for (std::size_t j = cell.size(); j-- > 0 && j + kLookBack >= cell.size();) {
+        if (cell[j].bounds == b) {
+            cell[j].ops.push_back(i);
+            return;
+        }
+    }
+    cell.push_back(CellGroup{b, {i}});
 }
 
 void Surface::forgetCoveredBy(const QRectF &cover)
@@ -244,13 +254,13 @@ void Surface::forgetCoveredBy(const QRectF &cover)
     const int r0 = cellIndex(cover.top(), kCellRows), r1 = cellIndex(cover.bottom(), kCellRows);
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
-            std::vector<int> &cell = cells_[static_cast<std::size_t>(r * kCellCols + c)];
+            std::vector<CellGroup> &cell = cells_[static_cast<std::size_t>(r * kCellCols + c)];
             for (std::size_t j = 0; j < cell.size();) {
-                const auto i = static_cast<std::size_t>(cell[j]);
-                if (cover.contains(ops_[i].bounds)) {
-                    forgotten_[i] = 1;
-                    ++forgottenCount_;
-                    cell[j] = cell.back();
+                if (cover.contains(cell[j].bounds)) {
+                    for (int i : cell[j].ops)
+                        forgotten_[static_cast<std::size_t>(i)] = 1;
+                    forgottenCount_ += cell[j].ops.size();
+                    cell[j] = std::move(cell.back());
                     cell.pop_back();
                 } else {
                     ++j;

@@ -93,6 +93,14 @@ public:
         finishPainting();
         return image_;
     }
+    // The picture for a window to copy from. The surface's painter stays
+    // open (it draws straight into the picture's pixels), so the next
+    // drawing need not start a painter again.
+    const QImage &pictureToShow() const
+    {
+        renderIfStale();
+        return image_;
+    }
     QColor pixelAtMm(double x, double y) const;
     // Whether no picture has been made yet. A window may then paint the
     // drawings itself with paintDrawings rather than have the picture made,
@@ -148,7 +156,13 @@ private:
     // Covered drawings: found through a grid of cells over the page that
     // lists the drawings by the cell of their top-left corner, so that a
     // box looks only at the drawings that can lie inside it; marked, and
-    // removed from ops_ in batches.
+    // removed from ops_ in batches. A cell keeps drawings of the same
+    // bounds together: one look decides for a whole pile of drawings made
+    // again and again at one place.
+    struct CellGroup {
+        QRectF bounds;
+        std::vector<int> ops;
+    };
     void forgetCoveredBy(const QRectF &cover);
     void indexOp(int i) const;
     std::size_t cellOf(double xMm, double yMm) const;
@@ -159,7 +173,7 @@ private:
     mutable std::vector<SurfaceOp> ops_;
     mutable std::vector<char> forgotten_; // per entry of ops_
     mutable std::size_t forgottenCount_ = 0;
-    mutable std::vector<std::vector<int>> cells_;
+    mutable std::vector<std::vector<CellGroup>> cells_;
     mutable QImage image_;
     mutable bool stale_ = true;
     mutable std::unique_ptr<QPainter> painter_;
