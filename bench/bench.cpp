@@ -451,6 +451,7 @@ int main(int argc, char *argv[])
     form.cmdStart_Click();
     DealTimes dealTimes(form, log);
     std::vector<double> dealTotals;
+    double dealCpu = 0;
 
     // Dealing at 0.1 s as a player sees it, with a bare timer beside it.
     {
@@ -466,7 +467,8 @@ int main(int argc, char *argv[])
         const double cpu = cpuSeconds() - cpu0;
         const double wallS = wall.nsecsElapsed() / 1e9;
         bare.stop();
-        print("cpu_per_wall_while_dealing", cpu / wallS, "s/s");
+        dealCpu = cpu / wallS;
+        print("cpu_per_wall_while_dealing", dealCpu, "s/s");
         print("deal_total_us_p50", percentile(totals, 0.50), "us");
         print("deal_total_us_p99", percentile(totals, 0.99), "us");
         print("deals_measured", totals.size(), "deals");
@@ -499,13 +501,20 @@ int main(int argc, char *argv[])
         pace.setTimerType(Qt::PreciseTimer);
         QObject::connect(&pace, &QTimer::timeout, &bare, [&] { bare.deal(); });
         pace.start(100); // the pace of the deals it is the floor of
+        runUntil([&] { return bare.totals.size() >= 5; }, 60000);
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
         runUntil([&] { return bare.totals.size() >= static_cast<std::size_t>(150 / divisor) + 5; }, 60000);
+        const double bareCpu = (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9);
         pace.stop();
         bare.totals.erase(bare.totals.begin(), bare.totals.begin() + std::min<std::size_t>(5, bare.totals.size()));
         bare.hide();
         const double floor = percentile(bare.totals, 0.5);
         print("bare_window_deal_us_p50", floor, "us");
         print("deal_total_ratio", floor > 0 ? percentile(dealTotals, 0.5) / floor : 0, "ratio");
+        print("bare_window_cpu_per_wall", bareCpu, "s/s");
+        print("cpu_per_wall_ratio", bareCpu > 0 ? dealCpu / bareCpu : 0, "ratio");
         form.activateWindow();
         form.cmdStart_Click();
         spin(300);
