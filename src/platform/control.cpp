@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -152,6 +153,9 @@ Control::Control(ControlHost *host, ControlKind kind, const QString &name, int i
 {
     if (kind == ControlKind::Label)
         backStyle_ = 0;
+    // Labels on the form's own canvas have no window of their own: the
+    // form draws them.
+    drawnByHost_ = kind == ControlKind::Label && !(container_ && container_->widget());
     createWidget();
 }
 
@@ -169,6 +173,8 @@ void Control::createWidget()
     QWidget *parent = container_ && container_->widget() ? container_->widget() : host_->canvas();
     switch (kind_) {
     case ControlKind::Label: {
+        if (drawnByHost_)
+            break; // a widget only when one is asked for
         auto *label = new ClickLabel;
         label->setParent(parent);
         label->setTextFormat(Qt::PlainText);
@@ -243,25 +249,79 @@ void Control::createWidget()
         connect(action_, &QAction::triggered, this, [this] { emit clicked(index_); });
         break;
     }
-    if (widget_) {
+    if (widget_)
         widget_->setAutoFillBackground(false);
+    if (widget_ || drawnByHost_) {
         applyFont();
         applyColors();
         applyCaption();
     }
 }
 
+QWidget *Control::widget() const
+{
+    if (!widget_ && drawnByHost_ && host_)
+        const_cast<Control *>(this)->makeLabelWidget();
+    return widget_;
+}
+
+void Control::connectNotify(const QMetaMethod &signal)
+{
+    // Clicks come to a label through its widget.
+    if (signal == QMetaMethod::fromSignal(&Control::clicked))
+        (void)widget();
+}
+
+void Control::makeLabelWidget()
+{
+    auto *label = new ClickLabel;
+    label->setParent(host_->canvas());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->onClick = [this] { emit clicked(index_); };
+    // The host paints the label; the widget takes its clicks.
+    label->setUpdatesEnabled(false);
+    label->setAutoFillBackground(false);
+    widget_ = label;
+    syncLabelWidget();
+    label->setVisible(visible_);
+}
+
+void Control::syncLabelWidget()
+{
+    auto *label = static_cast<QLabel *>(widget_.data());
+    label->setFont(font_);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, toQColor(foreColor_));
+    pal.setColor(QPalette::Window, toQColor(backColor_));
+    label->setPalette(pal);
+    label->setFrameStyle(borderStyle_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    label->setLineWidth(1);
+    label->setText(shown_);
+    label->setEnabled(enabled_);
+    label->setGeometry(geometry_);
+}
+
 double Control::scale() const { return host_ ? host_->scale() : 1.0; }
 
 void Control::setVisible(bool on)
 {
-    if (!host_ || (on == visible_ && (!widget_ || widget_->isVisibleTo(widget_->parentWidget()) == on)))
+    if (!host_)
+        return;
+    if (drawnByHost_) {
+        if (on == visible_)
+            return;
+        visible_ = on;
+        if (widget_)
+            widget_->setVisible(on);
+        host_->updateCanvas(geometry_);
+        return;
+    }
+    if (on == visible_ && (!widget_ || widget_->isVisibleTo(widget_->parentWidget()) == on))
         return;
     visible_ = on;
     if (widget_)
         widget_->setVisible(on);
-    if (drawnByHost_)
-        host_->updateCanvas(widget_->geometry());
     if (action_)
         action_->setVisible(on);
     if (kind_ == ControlKind::Line)
@@ -304,14 +364,19 @@ void Control::applyCaption()
 {
     if (action_)
         action_->setText(caption_);
+    if (drawnByHost_) {
+        shown_ = displayText(caption_);
+        if (widget_)
+            static_cast<QLabel *>(widget_.data())->setText(shown_);
+        updateOnHost(geometry_);
+        applyGeometry();
+        return;
+    }
     if (!widget_)
         return;
     const QString shownText = displayText(caption_);
     if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setText(shownText);
-        updateHostDrawing();
-        if (drawnByHost_)
-            updateOnHost(label->geometry());
     } else if (auto *button = qobject_cast<QPushButton *>(widget_.data()))
         button->setText(shownText);
     else if (auto *option = qobject_cast<QRadioButton *>(widget_.data()))
@@ -325,7 +390,7 @@ double Control::width() const
 {
     if (!host_)
         return 0;
-    if (kind_ == ControlKind::Label && (autoSize_ || width_ <= 0) && widget_)
+    if (kind_ == ControlKind::Label && (autoSize_ || width_ <= 0) && (widget_ || drawnByHost_))
         return labelHint().width() / (kPxPerMm * scale());
     return width_;
 }
@@ -334,7 +399,7 @@ double Control::height() const
 {
     if (!host_)
         return 0;
-    if (kind_ == ControlKind::Label && (autoSize_ || height_ <= 0) && widget_)
+    if (kind_ == ControlKind::Label && (autoSize_ || height_ <= 0) && (widget_ || drawnByHost_))
         return labelHint().height() / (kPxPerMm * scale());
     return height_;
 }
@@ -366,7 +431,7 @@ void Control::setGeometry(double left, double top, double width, double height)
 
 void Control::applyGeometry()
 {
-    if (!widget_)
+    if (!widget_ && !drawnByHost_)
         return;
     const double k = kPxPerMm * scale();
     const int x = static_cast<int>(std::lround(left_ * k));
@@ -382,12 +447,18 @@ void Control::applyGeometry()
     }
     if (kind_ == ControlKind::Option && (width_ <= 0 || height_ <= 0))
         w = widget_->sizeHint().width(), h = widget_->sizeHint().height();
-    const QRect before = widget_->geometry();
-    widget_->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
-    if (drawnByHost_ && widget_->geometry() != before) {
-        updateOnHost(before);
-        updateOnHost(widget_->geometry());
+    if (drawnByHost_) {
+        const QRect before = geometry_;
+        geometry_ = QRect(x, y, std::max(w, 1), std::max(h, 1));
+        if (widget_)
+            widget_->setGeometry(geometry_);
+        if (geometry_ != before) {
+            updateOnHost(before);
+            updateOnHost(geometry_);
+        }
+        return;
     }
+    widget_->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
 }
 
 QSize Control::labelHint() const
@@ -396,20 +467,19 @@ QSize Control::labelHint() const
     // captions again and again (a table's entries, a count), so the sizes
     // of the latest ones are kept until the font or the frame changes.
     constexpr std::size_t kKept = 32;
-    const QString &text = static_cast<const QLabel *>(widget_.data())->text();
+    const QString &text = drawnByHost_ ? shown_ : static_cast<const QLabel *>(widget_.data())->text();
     for (const auto &[known, size] : hints_)
         if (known == text)
             return size;
     if (hints_.size() >= kKept)
         hints_.erase(hints_.begin());
-    hints_.emplace_back(text, widget_->sizeHint());
+    hints_.emplace_back(text, drawnByHost_ ? host_->measureLabel(text, font_, borderStyle_ != 0) : widget_->sizeHint());
     return hints_.back().second;
 }
 
 const QStaticText *Control::captionLayout() const
 {
-    const auto *label = static_cast<const QLabel *>(widget_.data());
-    const QString &text = label->text();
+    const QString &text = shown_;
     // Captions of more than a line are left to the painter's own layout.
     if (text.contains(QLatin1Char('\n')))
         return nullptr;
@@ -420,8 +490,8 @@ const QStaticText *Control::captionLayout() const
     static std::unordered_map<QString, QStaticText> kept;
     static unsigned generation = 0;
     constexpr std::size_t kMostKept = 2048;
-    if (fontKey_.isEmpty() || layoutFont_ != label->font()) {
-        layoutFont_ = label->font();
+    if (fontKey_.isEmpty() || layoutFont_ != font_) {
+        layoutFont_ = font_;
         fontKey_ = layoutFont_.key();
         layout_ = nullptr;
     }
@@ -444,22 +514,9 @@ const QStaticText *Control::captionLayout() const
     return layout_;
 }
 
-void Control::updateHostDrawing()
-{
-    const bool byHost = kind_ == ControlKind::Label && widget_ && widget_->parentWidget() == host_->canvas();
-    if (byHost == drawnByHost_)
-        return;
-    drawnByHost_ = byHost;
-    // A label the host draws must not fill its background either: the
-    // window would leave the canvas out beneath an opaque child.
-    widget_->setUpdatesEnabled(!byHost);
-    widget_->setAutoFillBackground(backStyle_ != 0 && !byHost);
-    updateOnHost(widget_->geometry());
-}
-
 void Control::updateOnHost(const QRect &area) const
 {
-    if (host_ && !widget_->isHidden())
+    if (host_ && visible_)
         host_->updateCanvas(area);
 }
 
@@ -489,6 +546,12 @@ void Control::setBackStyle(int style)
 
 void Control::applyColors()
 {
+    if (drawnByHost_) {
+        if (widget_)
+            syncLabelWidget();
+        updateOnHost(geometry_);
+        return;
+    }
     if (!widget_)
         return;
     QPalette pal = widget_->palette();
@@ -501,14 +564,11 @@ void Control::applyColors()
         pal.setColor(QPalette::Button, back);
     } else if (kind_ == ControlKind::Label) {
         pal.setColor(QPalette::Window, back);
-        widget_->setAutoFillBackground(backStyle_ != 0 && !drawnByHost_);
+        widget_->setAutoFillBackground(backStyle_ != 0);
     } else if (kind_ == ControlKind::TextBox) {
         pal.setColor(QPalette::Base, back);
     }
     widget_->setPalette(pal);
-    updateHostDrawing();
-    if (drawnByHost_)
-        updateOnHost(widget_->geometry());
 }
 
 void Control::setBorderStyle(int style)
@@ -516,12 +576,15 @@ void Control::setBorderStyle(int style)
     if (!host_)
         return;
     borderStyle_ = style;
-    if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
+    if (drawnByHost_) {
+        hints_.clear();
+        if (widget_)
+            syncLabelWidget();
+        updateOnHost(geometry_);
+    } else if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setFrameStyle(style ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
         label->setLineWidth(1);
         hints_.clear();
-        if (drawnByHost_)
-            updateOnHost(label->geometry());
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget_.data())) {
         edit->setFrame(style != 0);
     }
@@ -542,17 +605,24 @@ void Control::setFontUnderline(bool on) { if (host_) { fontUnderline_ = on; appl
 
 void Control::applyFont()
 {
-    if (!widget_)
+    if (!widget_ && !drawnByHost_)
         return;
     if (optionStyle_)
         optionStyle_->scale = scale();
     // Point sizes are design pixels at 96 dpi, whatever the screen reports.
-    const double dpi = widget_->logicalDpiY() > 0 ? widget_->logicalDpiY() : 96.0;
+    const QWidget *device = widget_ ? widget_.data() : host_->canvas();
+    const double dpi = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
     const double points = fontSize_ * scale() * 96.0 / dpi;
-    widget_->setFont(Surface::fontFor(host_->fontName(), points, fontBold_, fontUnderline_));
+    QFont font = Surface::fontFor(host_->fontName(), points, fontBold_, fontUnderline_);
     hints_.clear();
-    if (drawnByHost_)
-        updateOnHost(widget_->geometry());
+    if (drawnByHost_) {
+        font_ = font;
+        if (widget_)
+            widget_->setFont(font_);
+        updateOnHost(geometry_);
+    } else {
+        widget_->setFont(font);
+    }
     applyGeometry();
 }
 
@@ -655,7 +725,7 @@ void Control::setEnabled(bool on)
     if (widget_)
         widget_->setEnabled(on);
     if (drawnByHost_)
-        updateOnHost(widget_->geometry());
+        updateOnHost(geometry_);
     if (action_)
         action_->setEnabled(on);
 }

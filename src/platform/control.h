@@ -35,6 +35,9 @@ public:
     virtual QString fontName() const = 0;
     // Repaints an area of the canvas soon.
     virtual void updateCanvas(const QRect &area) { canvas()->update(area); }
+    // The size a label of the canvas takes for its text, as a label widget
+    // of that font (and with a frame of one pixel, or none) measures it.
+    virtual QSize measureLabel(const QString &text, const QFont &font, bool framed) = 0;
 
 protected:
     ~ControlHost() = default;
@@ -57,7 +60,10 @@ public:
     const QString &name() const { return name_; }
     int index() const { return index_; }
     Control *container() const { return container_; }
-    QWidget *widget() const { return widget_; }
+    // The control's widget. A label the host draws has none until it is
+    // asked for (or its clicks are listened to); it is made then, and
+    // follows the control from then on.
+    QWidget *widget() const;
     QAction *action() const { return action_; }
 
     bool visible() const { return visible_; }
@@ -139,6 +145,11 @@ public:
     // widget stays, without painting, to take its clicks and to measure
     // its caption.
     bool drawnByHost() const { return drawnByHost_; }
+    // What the host draws of such a label: its place on the canvas in
+    // pixels, its font and the text it shows.
+    const QRect &hostGeometry() const { return geometry_; }
+    const QFont &hostFont() const { return font_; }
+    const QString &shownText() const { return shown_; }
     // A caption drawn by the host: its text laid out once for its font, or
     // null where the painter must lay it out (more than a line).
     const QStaticText *captionLayout() const;
@@ -159,6 +170,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     Control();
@@ -170,8 +182,10 @@ private:
     double scale() const;
     // A scroll bar's own position as the control's value, and back.
     int fromBar(int v) const;
-    // Whether the host draws the label now, and the host told of it.
-    void updateHostDrawing();
+    // A widget for a label the host draws, made when first needed, and
+    // the label's state handed to it.
+    void makeLabelWidget();
+    void syncLabelWidget();
     void updateOnHost(const QRect &area) const;
     // A label's size for its caption, as its widget measures it.
     QSize labelHint() const;
@@ -206,6 +220,9 @@ private:
     bool selectedAtPress_ = false;
     bool drawnByHost_ = false;
     OptionStyle *optionStyle_ = nullptr;
+    QRect geometry_; // a label drawn by the host: its place in pixels
+    QFont font_;
+    QString shown_;
     mutable const QStaticText *layout_ = nullptr; // in the shared store of layouts
     mutable unsigned layoutGeneration_ = 0;
     mutable QFont layoutFont_;

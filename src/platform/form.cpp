@@ -153,6 +153,21 @@ void Form::handOverUpdates()
         canvas_->update(r);
 }
 
+QSize Form::measureLabel(const QString &text, const QFont &font, bool framed)
+{
+    if (!measurer_) {
+        measurer_ = new QLabel(canvas_);
+        measurer_->setTextFormat(Qt::PlainText);
+        measurer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        measurer_->setLineWidth(1);
+        measurer_->hide();
+    }
+    measurer_->setFont(font);
+    measurer_->setFrameStyle(framed ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    measurer_->setText(text);
+    return measurer_->sizeHint();
+}
+
 Control &Form::add(ControlKind kind, const QString &name, int index, Control *container)
 {
     auto key = std::make_pair(name, index);
@@ -347,21 +362,19 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
     const double k = kPxPerMm * scale_;
     for (Control *c : order_) {
         if (c->drawnByHost()) {
-            const QWidget *w = c->widget();
-            const QRect g = w->geometry();
-            if (w->isHidden() || !area.intersects(g))
+            const QRect &g = c->hostGeometry();
+            if (!c->visible() || !area.intersects(g))
                 continue;
-            const QPalette &pal = w->palette();
-            const QString &text = static_cast<const QLabel *>(w)->text();
+            const QString &text = c->shownText();
             if (c->backStyle() != 0) {
                 fillEdges();
-                p.fillRect(g, pal.brush(QPalette::Window));
+                p.fillRect(g, toQColor(c->backColor()));
             }
             int frame = 0;
             if (c->borderStyle() != 0) {
                 // The border a plain box frame of one pixel draws.
                 frame = 1;
-                const QColor color = pal.color(QPalette::WindowText);
+                const QColor color = toQColor(c->foreColor());
                 if (color != edgeColor)
                     fillEdges();
                 edgeColor = color;
@@ -381,15 +394,15 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
             // sides its text is aligned to.
             QRect inside = g.adjusted(frame, frame, -frame, -frame);
             if (frame) {
-                const int indent = w->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+                const int indent = QFontMetrics(c->hostFont(), canvas_).horizontalAdvance(QLatin1Char('x')) / 2;
                 inside.adjust(indent, indent, 0, 0);
             }
-            p.setFont(w->font());
+            p.setFont(c->hostFont());
             if (const QStaticText *laidOut = c->captionLayout()) {
                 // The same ink as a text drawn into the rectangle: the
                 // caption's layout is kept, and what runs past the
                 // rectangle is cut off.
-                p.setPen(pal.color(QPalette::WindowText));
+                p.setPen(toQColor(c->foreColor()));
                 const QSizeF size = laidOut->size();
                 const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
                 if (!fits) {
@@ -400,8 +413,8 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
                 if (!fits)
                     p.restore();
             } else {
-                w->style()->drawItemText(&p, inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, pal,
-                                         w->isEnabled(), text, QPalette::WindowText);
+                p.setPen(toQColor(c->foreColor()));
+                p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, text);
             }
             continue;
         }

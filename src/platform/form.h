@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
+
 namespace kirofen {
 
 class FormCanvas;
@@ -62,6 +64,7 @@ public:
     // drawings a hundred times, and each handing-over costs a union of
     // regions.
     void updateCanvas(const QRect &area) override;
+    QSize measureLabel(const QString &text, const QFont &font, bool framed) override;
 
 protected:
     friend class FormCanvas;
@@ -70,7 +73,7 @@ protected:
     void applyDesignGeometry();
     void paintCanvas(QPainter &p, const QRegion &area);
     // What the form draws itself above the drawings: line controls and the
-    // borders of labels it draws.
+    // labels on the canvas.
     void paintControlsOnCanvas(QPainter &p, const QRegion &area);
 
 private:
@@ -88,6 +91,7 @@ private:
     bool handOverQueued_ = false;
     // Whether making the first picture is already queued.
     bool pictureAsked_ = false;
+    QLabel *measurer_ = nullptr; // hidden; measures the labels the form draws
 };
 
 } // namespace kirofen
