@@ -34,6 +34,7 @@ Form1::Form1() : Form(QStringLiteral("Form1"))
     // A fixed border without minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    expectToFill();
     createControls();
     connectHandlers();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/control_names.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStaticText>
@@ -234,6 +235,27 @@ void Form::showFilled()
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     showMaximized();
+}
+
+void Form::expectToFill()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || fixedScale_ > 0 || !order_.empty())
+        return;
+    // The canvas takes the screen's available area below the menu bar, as
+    // high as an item of its menus makes it.
+    QMenuBar *bar = menuBar();
+    scaleMenuBar();
+    QAction probe(QStringLiteral("メニュー"));
+    bar->addAction(&probe);
+    const int barHeight = bar->sizeHint().height();
+    bar->removeAction(&probe);
+    const QSize area = screen->availableGeometry().size() - QSize(0, barHeight);
+    const double factor = std::min(area.width() / kFitWidthPx, area.height() / kFitHeightPx);
+    if (factor > 0) {
+        scale_ = factor;
+        surface_.setScale(factor, screen->devicePixelRatio());
+    }
 }
 
 void Form::setFixedScale(double factor)

@@ -55,6 +55,11 @@ public:
     void setDesignGeometry(double leftMm, double topMm, double widthMm, double heightMm);
     // The design-to-window factor in use.
     double scale() const override { return scale_; }
+    // A window that will fill the screen (showFilled) may say so before it
+    // makes its controls: they are then made at the scale it will most
+    // likely have, rather than made at 1 and laid out again when it shows.
+    // A window that turns out otherwise is laid out again as before.
+    void expectToFill();
     // Fixes the factor whatever the window's size (tests and benchmarks).
     void setFixedScale(double factor);
     QWidget *canvas() const override;
