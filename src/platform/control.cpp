@@ -30,6 +30,20 @@ namespace kirofen {
 // meant for text boxes of a window's normal font and crowd out captions.
 class OptionStyle final : public QProxyStyle {
 public:
+    // One for each scale, shared by all option buttons of that scale; they
+    // go with the application.
+    static OptionStyle *forScale(double scale)
+    {
+        static std::map<double, QPointer<OptionStyle>> styles;
+        QPointer<OptionStyle> &style = styles[scale];
+        if (!style) {
+            style = new OptionStyle;
+            style->scale = scale;
+            style->setParent(qApp);
+        }
+        return style;
+    }
+
     double scale = 1.0;
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -192,9 +206,6 @@ void Control::createWidget()
     }
     case ControlKind::Option: {
         auto *option = new QRadioButton(parent);
-        optionStyle_ = new OptionStyle;
-        optionStyle_->setParent(option); // goes with the widget
-        option->setStyle(optionStyle_);
         // Becoming selected is a click, and so is a click on the option
         // already selected, which changes nothing.
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
@@ -607,8 +618,13 @@ void Control::applyFont()
 {
     if (!widget_ && !drawnByHost_)
         return;
-    if (optionStyle_)
-        optionStyle_->scale = scale();
+    if (kind_ == ControlKind::Option) {
+        OptionStyle *style = OptionStyle::forScale(scale());
+        if (style != optionStyle_) {
+            optionStyle_ = style;
+            widget_->setStyle(style);
+        }
+    }
     // Point sizes are design pixels at 96 dpi, whatever the screen reports.
     const QWidget *device = widget_ ? widget_.data() : host_->canvas();
     const double dpi = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;

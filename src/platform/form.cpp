@@ -156,6 +156,18 @@ void Form::handOverUpdates()
 
 QSize Form::measureLabel(const QString &text, const QFont &font, bool framed)
 {
+    // Many labels share a font and a caption (a grid of empty cells, a
+    // column of numbers): each size is measured once.
+    if (font != measuredFont_) {
+        measuredFont_ = font;
+        measuredFontKey_ = font.key();
+    }
+    const QString key = measuredFontKey_ + (framed ? QLatin1Char('1') : QLatin1Char('0')) + text;
+    if (const auto known = measured_.constFind(key); known != measured_.cend())
+        return *known;
+    constexpr qsizetype kMostMeasured = 4096;
+    if (measured_.size() >= kMostMeasured)
+        measured_.clear();
     if (!measurer_) {
         measurer_ = new QLabel(canvas_);
         measurer_->setTextFormat(Qt::PlainText);
@@ -166,7 +178,9 @@ QSize Form::measureLabel(const QString &text, const QFont &font, bool framed)
     measurer_->setFont(font);
     measurer_->setFrameStyle(framed ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     measurer_->setText(text);
-    return measurer_->sizeHint();
+    const QSize size = measurer_->sizeHint();
+    measured_.insert(key, size);
+    return size;
 }
 
 Control &Form::add(ControlKind kind, const QString &name, int index, Control *container)

@@ -6,6 +6,7 @@
 #include "platform/control.h"
 #include "platform/surface.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <map>
@@ -97,6 +98,9 @@ private:
     // Whether making the first picture is already queued.
     bool pictureAsked_ = false;
     QLabel *measurer_ = nullptr; // hidden; measures the labels the form draws
+    QHash<QString, QSize> measured_; // by font, frame and text
+    QFont measuredFont_;
+    QString measuredFontKey_;
 };
 
 } // namespace kirofen
