@@ -60,6 +60,11 @@ QString format(double value, int digits)
         return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
     if (value == 0)
         return QStringLiteral("0");
+    // A whole number of fewer digits than the precision is written as it
+    // is (the common case: counts, whole seconds), without formatting it.
+    const double limit = digits >= 15 ? 1e15 : std::pow(10.0, digits);
+    if (std::fabs(value) < limit && value == std::trunc(value))
+        return QString::number(static_cast<long long>(value));
     const int exponent = roundedExponent(value, digits);
     if (exponent < -4 || exponent >= digits) {
         char buf[64];
