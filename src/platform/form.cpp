@@ -378,21 +378,16 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
     // Labels and line controls have no window of their own: they stand
     // above the drawings and below the other controls, the later made
     // above the earlier. A label draws as its widget would: background,
-    // border, caption. Border edges are cut to the area by hand and filled
-    // together, a colour at a time, until something else must go above
-    // them: one call for them all costs less than a fill each under a clip
-    // of many parts.
+    // border, caption. Border edges are cut to the area's parts by hand,
+    // gathered a colour at a time until something else must go above
+    // them, and filled as plain rectangles.
     QVector<QRect> edges;
     QColor edgeColor;
     auto fillEdges = [&] {
         if (edges.isEmpty())
             return;
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(edgeColor);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawRects(edges);
-        p.restore();
+        for (const QRect &e : edges)
+            p.fillRect(e, edgeColor);
         edges.clear();
     };
     const double k = kPxPerMm * scale_;
