@@ -166,6 +166,8 @@ private slots:
             QTest::newRow("opaque, no caption" + at) << scale << QString() << 1 << 0 << false << true;
             QTest::newRow("caption cut at the edge" + at) << scale << tooLong << 1 << 1 << false << true;
             QTest::newRow("disabled" + at) << scale << text << 0 << 1 << false << false;
+            QTest::newRow("glyphs reaching above their line" + at)
+                << scale << QStringLiteral("個数 の ○ どれか") << 0 << 0 << true << true;
             QTest::newRow("two lines" + at) << scale << QStringLiteral("一行目\r二行目") << 1 << 1 << false << true;
         }
     }

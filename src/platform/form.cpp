@@ -432,20 +432,19 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
             if (const QStaticText *laidOut = c->captionLayout()) {
                 // The same ink as a text drawn into the rectangle: the
                 // caption's layout is kept, and what runs past the
-                // rectangle is cut off.
+                // rectangle is cut off; whatever glyphs reach beyond their
+                // line stays inside the label.
                 p.setPen(toQColor(c->foreColor()));
                 const QSizeF size = laidOut->size();
                 const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
-                if (!fits) {
-                    p.save();
-                    p.setClipRect(inside, Qt::IntersectClip);
-                }
+                p.setClipRect(fits ? g : inside);
                 p.drawStaticText(inside.topLeft(), *laidOut);
-                if (!fits)
-                    p.restore();
+                p.setClipping(false);
             } else {
                 p.setPen(toQColor(c->foreColor()));
+                p.setClipRect(g);
                 p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, text);
+                p.setClipping(false);
             }
             continue;
         }
