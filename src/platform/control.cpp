@@ -488,7 +488,7 @@ QSize Control::labelHint() const
     return hints_.back().second;
 }
 
-const QStaticText *Control::captionLayout() const
+const CaptionLayout *Control::captionLayout() const
 {
     const QString &text = shown_;
     // Captions of more than a line are left to the painter's own layout.
@@ -498,7 +498,7 @@ const QStaticText *Control::captionLayout() const
     // same few captions again and again (a table's entries, counts): the
     // layouts are kept for all labels together, by font and text. A full
     // store starts again, and the labels' own references with it.
-    static std::unordered_map<QString, QStaticText> kept;
+    static std::unordered_map<QString, CaptionLayout> kept;
     static unsigned generation = 0;
     constexpr std::size_t kMostKept = 2048;
     if (fontKey_.isEmpty() || layoutFont_ != font_) {
@@ -506,7 +506,7 @@ const QStaticText *Control::captionLayout() const
         fontKey_ = layoutFont_.key();
         layout_ = nullptr;
     }
-    if (layout_ && layoutGeneration_ == generation && layout_->text() == text)
+    if (layout_ && layoutGeneration_ == generation && layout_->text.text() == text)
         return layout_;
     const QString key = fontKey_ + QChar(0) + text;
     auto it = kept.find(key);
@@ -515,9 +515,11 @@ const QStaticText *Control::captionLayout() const
             kept.clear();
             ++generation;
         }
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), layoutFont_);
+        CaptionLayout laidOut{QStaticText(text), QRectF()};
+        laidOut.text.setTextFormat(Qt::PlainText);
+        laidOut.text.prepare(QTransform(), layoutFont_);
+        const QFontMetricsF metrics(layoutFont_, host_->canvas());
+        laidOut.ink = metrics.boundingRect(text).translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
         it = kept.emplace(key, std::move(laidOut)).first;
     }
     layout_ = &it->second;

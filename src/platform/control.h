@@ -7,6 +7,8 @@
 #include "platform/color.h"
 
 #include <QObject>
+#include <QRectF>
+#include <QStaticText>
 #include <QPointer>
 #include <QString>
 #include <QFont>
@@ -16,13 +18,21 @@
 #include <vector>
 
 class QAction;
-class QStaticText;
+
 class QTimer;
 
 
 namespace kirofen {
 
 class OptionStyle;
+
+// A caption laid out once for its font: the layout, and where its ink
+// reaches, from the layout's top left corner (a pixel more on each side
+// for the smoothing).
+struct CaptionLayout {
+    QStaticText text;
+    QRectF ink;
+};
 
 // What a control needs of the window it stands on.
 class ControlHost {
@@ -152,7 +162,7 @@ public:
     const QString &shownText() const { return shown_; }
     // A caption drawn by the host: its text laid out once for its font, or
     // null where the painter must lay it out (more than a line).
-    const QStaticText *captionLayout() const;
+    const CaptionLayout *captionLayout() const;
 
 signals:
     void clicked(int index);
@@ -223,7 +233,7 @@ private:
     QRect geometry_; // a label drawn by the host: its place in pixels
     QFont font_;
     QString shown_;
-    mutable const QStaticText *layout_ = nullptr; // in the shared store of layouts
+    mutable const CaptionLayout *layout_ = nullptr; // in the shared store of layouts
     mutable unsigned layoutGeneration_ = 0;
     mutable QFont layoutFont_;
     mutable QString fontKey_; // layoutFont_'s key

@@ -429,17 +429,20 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
                 inside.adjust(indent, indent, 0, 0);
             }
             p.setFont(c->hostFont());
-            if (const QStaticText *laidOut = c->captionLayout()) {
+            if (const CaptionLayout *laidOut = c->captionLayout()) {
                 // The same ink as a text drawn into the rectangle: the
                 // caption's layout is kept, and what runs past the
-                // rectangle is cut off; whatever glyphs reach beyond their
-                // line stays inside the label.
+                // rectangle is cut off; glyphs reaching beyond their line
+                // are cut to the label. Most captions need no cutting.
                 p.setPen(toQColor(c->foreColor()));
-                const QSizeF size = laidOut->size();
+                const QSizeF size = laidOut->text.size();
                 const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
-                p.setClipRect(fits ? g : inside);
-                p.drawStaticText(inside.topLeft(), *laidOut);
-                p.setClipping(false);
+                const bool cut = !fits || !QRectF(g).contains(laidOut->ink.translated(inside.topLeft()));
+                if (cut)
+                    p.setClipRect(fits ? g : inside);
+                p.drawStaticText(inside.topLeft(), laidOut->text);
+                if (cut)
+                    p.setClipping(false);
             } else {
                 p.setPen(toQColor(c->foreColor()));
                 p.setClipRect(g);
