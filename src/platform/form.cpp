@@ -26,7 +26,7 @@ static constexpr double kFitWidthPx = kDesignWidthPx;
 static constexpr double kFitHeightPx = 720;
 // Two areas to repaint go together while the pixels between them would
 // cost no more than a square of this side (or a quarter of the two).
-static constexpr long long kSlackPx = 12;
+static constexpr double kSlackPx = 12;
 
 namespace {
 
@@ -119,13 +119,19 @@ void Form::updateCanvas(const QRect &area)
     // many small parts costs more for each part than for its pixels.
     constexpr std::size_t kLookBack = 8;
     constexpr std::size_t kMostAreas = 256;
-    auto size = [](const QRect &r) { return static_cast<long long>(r.width()) * r.height(); };
+    // In floating point: the areas of drawings far off the page do not fit
+    // an int.
+    auto size = [](const QRect &r) {
+        if (r.isEmpty())
+            return 0.0;
+        return (double(r.right()) - r.left() + 1) * (double(r.bottom()) - r.top() + 1);
+    };
     bool joined = false;
     for (std::size_t i = pendingUpdates_.size(); i-- > 0 && i + kLookBack >= pendingUpdates_.size();) {
         QRect &pending = pendingUpdates_[i];
         const QRect both = pending | area;
-        const long long covered = size(pending) + size(area) - size(pending & area);
-        if (pending.intersects(area) || size(both) * 4 <= covered * 5 + 4 * kSlackPx * kSlackPx) {
+        const double covered = size(pending) + size(area) - size(pending & area);
+        if (pending.intersects(area) || size(both) <= covered * 1.25 + kSlackPx * kSlackPx) {
             pending = both;
             joined = true;
             break;
