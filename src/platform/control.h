@@ -151,9 +151,9 @@ public:
     // draws its background, border and caption with its drawings, above
     // them and below the other controls. A change of the label repaints
     // its part of the canvas, and a change of the drawings beneath it
-    // costs the label nothing but being drawn again there. The label's
-    // widget stays, without painting, to take its clicks and to measure
-    // its caption.
+    // costs the label nothing but being drawn again there. The host
+    // measures its caption; a widget that never paints is made only for a
+    // label whose clicks are listened to (or whose widget is asked for).
     bool drawnByHost() const { return drawnByHost_; }
     // What the host draws of such a label: its place on the canvas in
     // pixels, its font and the text it shows.
