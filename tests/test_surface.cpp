@@ -5,6 +5,7 @@
 #include "platform/form.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QtTest>
 #include <algorithm>
 #include <random>
@@ -141,6 +142,43 @@ private slots:
         }
         QCOMPARE(s.drawnCount(), 6000LL);
         QVERIFY(expected.size() < 6000); // the case did forget some
+    }
+
+    // Thin straight rules are filled rather than stroked: they look as the
+    // painter's own one-pixel line from end to end, single pixels and
+    // rules running either way included.
+    void thinRulesLookAsStroked_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("at 1") << 1.0;
+        QTest::newRow("at 1.47") << 1056.0 / 720.0;
+    }
+    void thinRulesLookAsStroked()
+    {
+        QFETCH(double, scale);
+        Surface s;
+        s.setScale(scale, 1.0);
+        QImage expected(s.image().size(), QImage::Format_RGB32);
+        expected.fill(s.image().pixel(0, 0));
+        QPainter p(&expected);
+        QPen pen(Qt::black, 0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
+        pen.setCosmetic(true);
+        std::mt19937 random(5);
+        auto mm = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+        const double k = kPxPerMm * scale;
+        auto centre = [k](double v) { return std::floor(v * k) + 0.5; };
+        for (int i = 0; i < 600; ++i) {
+            const double x1 = mm(2, 200), y1 = mm(2, 150);
+            const double length = i % 10 == 0 ? mm(0, 0.2) : mm(-40, 40);
+            const double x2 = i % 2 ? x1 + length : x1, y2 = i % 2 ? y1 : y1 + length;
+            const ColorValue color = RGB(i * 37 % 256, i * 91 % 256, i * 53 % 256);
+            s.Line(x1, y1, x2, y2, color);
+            pen.setColor(toQColor(color));
+            p.setPen(pen);
+            p.drawLine(QPointF(centre(x1), centre(y1)), QPointF(centre(x2), centre(y2)));
+        }
+        p.end();
+        QCOMPARE(s.image().convertToFormat(QImage::Format_RGB32), expected);
     }
 
     // A label on the canvas is drawn by the form and looks as the label

@@ -360,6 +360,21 @@ void Surface::paintLine(QPainter &p, const SurfaceOp &op, const QPen &pen) const
     const double k = kPxPerMm * factor_;
     const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
     const bool straight = a.x() == b.x() || a.y() == b.y();
+    auto onPage = [](QPointF q) { return std::fabs(q.x()) < 1e6 && std::fabs(q.y()) < 1e6; };
+    if (straight && op.width <= 1 && pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
+        dpr_ == 1.0 && p.worldTransform().isIdentity() && onPage(a) && onPage(b)) {
+        // A solid rule of one pixel covers the pixels from end to end,
+        // both included: filled as such, it looks the same as stroked and
+        // costs much less. A rule of a single pixel is stroked below.
+        const QPoint from(static_cast<int>(std::floor(a.x())), static_cast<int>(std::floor(a.y())));
+        const QPoint to(static_cast<int>(std::floor(b.x())), static_cast<int>(std::floor(b.y())));
+        if (from != to) {
+            p.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                             QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                       pen.color());
+            return;
+        }
+    }
     p.setRenderHint(QPainter::Antialiasing, !straight);
     p.setPen(pen);
     if (straight && op.width <= 1) {
