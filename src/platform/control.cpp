@@ -581,7 +581,10 @@ void Control::applyColors()
     } else if (kind_ == ControlKind::TextBox) {
         pal.setColor(QPalette::Base, back);
     }
-    widget_->setPalette(pal);
+    // Colours the widget has already (most controls keep the window's
+    // own) cost nothing to set.
+    if (pal != widget_->palette())
+        widget_->setPalette(pal);
 }
 
 void Control::setBorderStyle(int style)
