@@ -259,6 +259,90 @@ private slots:
         QCOMPARE(byForm, byWidget);
     }
 
+    // A repaint of many small parts looks, in each part, as a repaint of
+    // the whole: drawings, labels (framed, opaque, captions cut or two
+    // lines long), a line control and a label over it, before the picture
+    // is made and after.
+    void partsRepaintAsTheWhole_data()
+    {
+        QTest::addColumn<bool>("pictureMade");
+        QTest::newRow("from the picture") << true;
+        QTest::newRow("before the picture") << false;
+    }
+    void partsRepaintAsTheWhole()
+    {
+        QFETCH(bool, pictureMade);
+        Form form(QStringLiteral("Parts"));
+        form.setFixedScale(1040.0 / 720.0);
+        form.resize(700, 450);
+        Surface &s = form.surface();
+        s.Line(10, 10, 90, 60, 0x00FFFF, Surface::Shape::FilledBox);
+        s.DrawWidth = 3;
+        s.Circle(50, 35, 20, 0xFF0000);
+        s.DrawWidth = 1;
+        s.Line(5, 40, 110, 45, 0x0000FF);
+        struct Shown {
+            const char *caption;
+            double left, top, width, height;
+            int back, border;
+        };
+        const Shown labels[] = {
+            {"色 12.5 ﾃｽﾄ", 15, 15, 40, 8, 0, 1},
+            {"長すぎる見出しは枠で切れる Long caption", 20, 28, 30, 6, 1, 1},
+            {"一行目\r二行目", 60, 20, 25, 12, 1, 0},
+            {"個数 の ○ どれか", 12, 45, 50, 7, 0, 0},
+            {"", 70, 40, 12, 12, 0, 1},
+        };
+        int index = 0;
+        for (const Shown &l : labels) {
+            Control &label = form.add(ControlKind::Label, ctl::lblA, index++);
+            label.setGeometry(l.left, l.top, l.width, l.height);
+            label.setFontSize(12);
+            label.setForeColor(0x800000);
+            label.setBackColor(0x80FF80);
+            label.setBackStyle(l.back);
+            label.setBorderStyle(l.border);
+            label.setCaption(QString::fromUtf8(l.caption));
+        }
+        Control &line = form.add(ControlKind::Line, ctl::Line0);
+        line.setEnds(8, 52, 95, 30);
+        Control &above = form.add(ControlKind::Label, ctl::lblA, index);
+        above.setGeometry(40, 36, 22, 8);
+        above.setFontSize(12);
+        above.setBackStyle(1);
+        above.setBorderStyle(1);
+        above.setCaption(QStringLiteral("線の上 above"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (pictureMade)
+            (void)s.image();
+        QCOMPARE(s.pictureMissing(), !pictureMade);
+        QWidget *canvas = form.canvas();
+        const QSize size(qMin(canvas->width(), 600), qMin(canvas->height(), 380));
+        QImage whole(size, QImage::Format_RGB32);
+        canvas->render(&whole, QPoint(), QRegion(QRect(QPoint(0, 0), size)));
+        // Stripes and blocks that cut through every label, its frame and
+        // its caption.
+        QRegion parts;
+        for (int x = 3; x < size.width(); x += 23)
+            parts += QRect(x, 0, 9, size.height());
+        for (int y = 5; y < size.height(); y += 17)
+            parts += QRect(0, y, size.width(), 4);
+        parts -= QRect(100, 100, 40, 40);
+        parts &= QRect(QPoint(0, 0), size);
+        QVERIFY2(parts.rectCount() > 100, qPrintable(QString::number(parts.rectCount())));
+        QImage inParts(size, QImage::Format_RGB32);
+        inParts.fill(Qt::magenta);
+        canvas->render(&inParts, QPoint(), parts);
+        int differing = 0;
+        for (const QRect &r : parts)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    differing += inParts.pixel(x, y) != whole.pixel(x, y);
+        QCOMPARE(differing, 0);
+        QCOMPARE(inParts.pixelColor(120, 120), QColor(Qt::magenta));
+    }
+
     // Drawings changing beneath a label, or the label's own changes, make
     // the canvas repaint there; the label's widget never paints.
     void labelChangesRepaintOnlyTheCanvas()

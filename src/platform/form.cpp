@@ -333,11 +333,32 @@ void Form::scaleMenuBar()
 
 void Form::paintCanvas(QPainter &p, const QRegion &area)
 {
+    // A rectangle of the area at a time, each the painter's only clip:
+    // painting clipped to one rectangle takes the painter's quick ways, and
+    // clipped to a region of many does not. The region's rectangles do not
+    // overlap, so each pixel is painted once. A line control, and the
+    // controls above it, are painted once over the whole area: cut to a
+    // rectangle, the painter would cut the line first and move its edge
+    // pixels where the rectangles meet.
+    const std::vector<Control *> shown = controlsShownIn(area);
+    const auto firstLine = std::find_if(shown.begin(), shown.end(),
+                                        [](const Control *c) { return c->kind() == ControlKind::Line; });
+    const std::vector<Control *> belowLines(shown.begin(), firstLine);
+    const std::vector<Control *> fromLines(firstLine, shown.end());
+    auto paintFromLines = [&] {
+        p.setClipping(false);
+        if (!fromLines.empty())
+            paintControlsOnCanvas(p, area.boundingRect(), fromLines);
+    };
     if (surface_.pictureMissing()) {
         // No picture yet: the drawings themselves, and the picture made
         // once this frame is out, for the repaints that follow.
         surface_.paintDrawings(p, area.boundingRect());
-        paintControlsOnCanvas(p, area);
+        for (const QRect &r : area) {
+            p.setClipRect(r);
+            paintControlsOnCanvas(p, r, belowLines);
+        }
+        paintFromLines();
         if (!pictureAsked_) {
             pictureAsked_ = true;
             // Queued twice, so that what the first frame queued (its report
@@ -363,70 +384,80 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
     const double dpr = picture.devicePixelRatio();
     const QRect inside(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     for (const QRect &r : area) {
-        const QRect shown = r & inside;
-        if (shown != r) {
+        p.setClipRect(r);
+        const QRect onPicture = r & inside;
+        if (onPicture != r) {
             for (const QRect &beyond : QRegion(r).subtracted(inside))
                 p.fillRect(beyond, toQColor(surface_.BackColor));
         }
-        if (shown.isEmpty())
-            continue;
-        if (dpr == 1.0)
-            p.drawImage(shown.topLeft(), picture, shown);
-        else
-            p.drawImage(QRectF(shown), picture,
-                        QRectF(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr));
+        if (!onPicture.isEmpty()) {
+            if (dpr == 1.0)
+                p.drawImage(onPicture.topLeft(), picture, onPicture);
+            else
+                p.drawImage(QRectF(onPicture), picture,
+                            QRectF(onPicture.x() * dpr, onPicture.y() * dpr, onPicture.width() * dpr,
+                                   onPicture.height() * dpr));
+        }
+        paintControlsOnCanvas(p, r, belowLines);
     }
-    paintControlsOnCanvas(p, area);
+    paintFromLines();
 }
 
-void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
+QRect Form::lineReach(const Control &line) const
+{
+    const double k = kPxPerMm * scale_;
+    auto snap = [&](double v) { return std::floor(v * k) + 0.5; };
+    const QPointF from(snap(line.x1()), snap(line.y1())), to(snap(line.x2()), snap(line.y2()));
+    const double width = std::max(1.0, scale_);
+    return QRectF(from, to).normalized().adjusted(-width, -width, width, width).toAlignedRect();
+}
+
+std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
+{
+    std::vector<Control *> shown;
+    for (Control *c : order_) {
+        if (!c->visible())
+            continue;
+        if (c->drawnByHost()) {
+            // Most labels stand empty, transparent and unframed (a grid of
+            // cells, click areas): they show nothing.
+            if (c->backStyle() == 0 && c->borderStyle() == 0 && c->shownText().isEmpty())
+                continue;
+            if (area.intersects(c->hostGeometry()))
+                shown.push_back(c);
+        } else if (c->kind() == ControlKind::Line && area.intersects(lineReach(*c))) {
+            shown.push_back(c);
+        }
+    }
+    return shown;
+}
+
+void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown)
 {
     // Labels and line controls have no window of their own: they stand
     // above the drawings and below the other controls, the later made
     // above the earlier. A label draws as its widget would: background,
-    // border, caption. Border edges are cut to the area's parts by hand,
-    // gathered a colour at a time until something else must go above
-    // them, and filled as plain rectangles.
-    QVector<QRect> edges;
-    QColor edgeColor;
-    auto fillEdges = [&] {
-        if (edges.isEmpty())
-            return;
-        for (const QRect &e : edges)
-            p.fillRect(e, edgeColor);
-        edges.clear();
-    };
-    const double k = kPxPerMm * scale_;
-    for (Control *c : order_) {
+    // border, caption. The painter is clipped to clip, or within it.
+    for (Control *c : shown) {
         if (c->drawnByHost()) {
             const QRect &g = c->hostGeometry();
-            if (!c->visible() || !area.intersects(g))
+            if (!clip.intersects(g))
                 continue;
-            const QString &text = c->shownText();
-            if (c->backStyle() != 0) {
-                fillEdges();
+            if (c->backStyle() != 0)
                 p.fillRect(g, toQColor(c->backColor()));
-            }
             int frame = 0;
             if (c->borderStyle() != 0) {
                 // The border a plain box frame of one pixel draws.
                 frame = 1;
                 const QColor color = toQColor(c->foreColor());
-                if (color != edgeColor)
-                    fillEdges();
-                edgeColor = color;
-                const QRect sides[] = {QRect(g.left(), g.top(), g.width(), 1),
-                                       QRect(g.left(), g.bottom(), g.width(), 1),
-                                       QRect(g.left(), g.top(), 1, g.height()),
-                                       QRect(g.right(), g.top(), 1, g.height())};
-                for (const QRect &r : area)
-                    for (const QRect &e : sides)
-                        if (const QRect part = e & r; !part.isEmpty())
-                            edges.append(part);
+                p.fillRect(QRect(g.left(), g.top(), g.width(), 1), color);
+                p.fillRect(QRect(g.left(), g.bottom(), g.width(), 1), color);
+                p.fillRect(QRect(g.left(), g.top(), 1, g.height()), color);
+                p.fillRect(QRect(g.right(), g.top(), 1, g.height()), color);
             }
+            const QString &text = c->shownText();
             if (text.isEmpty())
                 continue;
-            fillEdges();
             // A framed label keeps half an "x" clear of its frame on the
             // sides its text is aligned to.
             QRect inside = g.adjusted(frame, frame, -frame, -frame);
@@ -435,44 +466,37 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRegion &area)
                 inside.adjust(indent, indent, 0, 0);
             }
             p.setFont(c->hostFont());
+            p.setPen(toQColor(c->foreColor()));
             if (const CaptionLayout *laidOut = c->captionLayout()) {
                 // The same ink as a text drawn into the rectangle: the
                 // caption's layout is kept, and what runs past the
                 // rectangle is cut off; glyphs reaching beyond their line
                 // are cut to the label. Most captions need no cutting.
-                p.setPen(toQColor(c->foreColor()));
                 const QSizeF size = laidOut->text.size();
                 const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
                 const bool cut = !fits || !QRectF(g).contains(laidOut->ink.translated(inside.topLeft()));
                 if (cut)
-                    p.setClipRect(fits ? g : inside);
+                    p.setClipRect((fits ? g : inside) & clip);
                 p.drawStaticText(inside.topLeft(), laidOut->text);
                 if (cut)
-                    p.setClipping(false);
+                    p.setClipRect(clip);
             } else {
-                p.setPen(toQColor(c->foreColor()));
-                p.setClipRect(g);
+                p.setClipRect(g & clip);
                 p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, text);
-                p.setClipping(false);
+                p.setClipRect(clip);
             }
             continue;
         }
-        if (c->kind() != ControlKind::Line || !c->visible())
+        // A line control.
+        if (!clip.intersects(lineReach(*c)))
             continue;
+        const double k = kPxPerMm * scale_;
         auto snap = [&](double v) { return std::floor(v * k) + 0.5; };
         const QPointF from(snap(c->x1()), snap(c->y1())), to(snap(c->x2()), snap(c->y2()));
-        const double width = std::max(1.0, scale_);
-        // A line away from the area is not stroked at all.
-        const QRect reach = QRectF(from, to).normalized().adjusted(-width, -width, width, width).toAlignedRect();
-        if (!area.intersects(reach))
-            continue;
-        fillEdges();
-        QPen pen(toQColor(c->borderColor()), width);
+        QPen pen(toQColor(c->borderColor()), std::max(1.0, scale_));
         pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
         p.drawLine(from, to);
     }
-    fillEdges();
 }
 
 } // namespace kirofen

@@ -79,8 +79,13 @@ protected:
     void applyDesignGeometry();
     void paintCanvas(QPainter &p, const QRegion &area);
     // What the form draws itself above the drawings: line controls and the
-    // labels on the canvas.
-    void paintControlsOnCanvas(QPainter &p, const QRegion &area);
+    // labels on the canvas. The controls that show something in an area,
+    // in the order they were made; and those of them within one rectangle
+    // of it, painted by p clipped to that rectangle.
+    std::vector<Control *> controlsShownIn(const QRegion &area) const;
+    void paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown);
+    // Where a line control's pixels can reach.
+    QRect lineReach(const Control &line) const;
 
 private:
     QString formName_;
