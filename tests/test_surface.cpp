@@ -306,6 +306,10 @@ private slots:
         }
         Control &line = form.add(ControlKind::Line, ctl::Line0);
         line.setEnds(8, 52, 95, 30);
+        line.setBorderColor(0x008000);
+        Control &level = form.add(ControlKind::Line, ctl::Line1);
+        level.setEnds(5, 66, 100, 66);
+        level.setBorderColor(0x008000);
         Control &above = form.add(ControlKind::Label, ctl::lblA, index);
         above.setGeometry(40, 36, 22, 8);
         above.setFontSize(12);
@@ -341,6 +345,12 @@ private slots:
                     differing += inParts.pixel(x, y) != whole.pixel(x, y);
         QCOMPARE(differing, 0);
         QCOMPARE(inParts.pixelColor(120, 120), QColor(Qt::magenta));
+        // The level line in its own colour, as wide as the scale makes it.
+        const int x = qRound(50 * kPxPerMm * 1040.0 / 720), y = int(66 * kPxPerMm * 1040.0 / 720);
+        int green = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            green += whole.pixelColor(x, y + dy) == QColor(0, 128, 0);
+        QCOMPARE(green, 1);
     }
 
     // Drawings changing beneath a label, or the label's own changes, make

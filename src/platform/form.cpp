@@ -403,13 +403,19 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
     paintFromLines();
 }
 
+QLineF Form::linePixels(const Control &line) const
+{
+    // The ends on the middles of their pixels.
+    const double k = kPxPerMm * scale_;
+    auto snap = [k](double v) { return std::floor(v * k) + 0.5; };
+    return QLineF(snap(line.x1()), snap(line.y1()), snap(line.x2()), snap(line.y2()));
+}
+
 QRect Form::lineReach(const Control &line) const
 {
-    const double k = kPxPerMm * scale_;
-    auto snap = [&](double v) { return std::floor(v * k) + 0.5; };
-    const QPointF from(snap(line.x1()), snap(line.y1())), to(snap(line.x2()), snap(line.y2()));
+    const QLineF ends = linePixels(line);
     const double width = std::max(1.0, scale_);
-    return QRectF(from, to).normalized().adjusted(-width, -width, width, width).toAlignedRect();
+    return QRectF(ends.p1(), ends.p2()).normalized().adjusted(-width, -width, width, width).toAlignedRect();
 }
 
 std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
@@ -490,12 +496,10 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vect
         // A line control.
         if (!clip.intersects(lineReach(*c)))
             continue;
-        const double k = kPxPerMm * scale_;
-        auto snap = [&](double v) { return std::floor(v * k) + 0.5; };
-        const QPointF from(snap(c->x1()), snap(c->y1())), to(snap(c->x2()), snap(c->y2()));
         QPen pen(toQColor(c->borderColor()), std::max(1.0, scale_));
         pen.setCapStyle(Qt::FlatCap);
-        p.drawLine(from, to);
+        p.setPen(pen);
+        p.drawLine(linePixels(*c));
     }
 }
 

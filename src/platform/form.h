@@ -84,7 +84,8 @@ protected:
     // of it, painted by p clipped to that rectangle.
     std::vector<Control *> controlsShownIn(const QRegion &area) const;
     void paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown);
-    // Where a line control's pixels can reach.
+    // A line control's ends in pixels, and where its pixels can reach.
+    QLineF linePixels(const Control &line) const;
     QRect lineReach(const Control &line) const;
 
 private:
