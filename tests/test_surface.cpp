@@ -443,6 +443,48 @@ private slots:
                  QColor(0, 0, 255));
     }
 
+    // A frame redrawn over and over (a table at every deal) piles up
+    // drawings that paint over themselves; when they grow too many, those
+    // go rather than the whole list being flattened into the picture.
+    // Smoothed drawings made again are kept: drawn twice they look darker
+    // at their edges than drawn once.
+    void drawingsMadeAgainGoBeforeFlattening()
+    {
+        const double scale = 1040.0 / 720.0;
+        Surface s;
+        s.setScale(scale, 1.0);
+        const int rounds = 2500;
+        for (int i = 0; i < rounds; ++i) {
+            s.DrawWidth = 1;
+            s.Line(20, 40, 20, 20, 0);
+            s.Line(20, 20, 40, 20, 0);
+            s.Line(40, 20, 40, 40, 0);
+            s.Line(40, 40, 20, 40, 0);
+            for (const QPointF corner : {QPointF(20, 20), QPointF(40, 20), QPointF(40, 40), QPointF(20, 40)})
+                s.PSet(corner.x(), corner.y(), 0);
+            s.Line(22, 22, 38, 38, 0x00C000 + 4 * (i % 50), Surface::Shape::FilledBox);
+            s.DrawWidth = 2;
+            s.Circle(60, 30, 6, 0x0000FF);
+            s.Line(50, 50, 70, 62, 0xFF0000);
+        }
+        QCOMPARE(s.drawnCount(), 11LL * rounds);
+        const auto &ops = s.ops();
+        auto count = [&ops](SurfaceOp::Kind kind) {
+            return std::count_if(ops.begin(), ops.end(), [kind](const SurfaceOp &op) { return op.kind == kind; });
+        };
+        // Not flattened: every smoothed drawing is still there.
+        QCOMPARE(count(SurfaceOp::Circle), rounds);
+        QVERIFY(count(SurfaceOp::Point) >= 4);
+        QVERIFY(count(SurfaceOp::Point) < rounds);
+        QVERIFY(ops.size() < std::size_t(20000));
+        // The picture made afresh from what is left is the picture kept.
+        const QImage kept = s.image().copy();
+        s.setScale(1.0, 1.0);
+        s.setScale(scale, 1.0);
+        QCOMPARE(s.image(), kept);
+        QCOMPARE(s.pixelAtMm(30, 20), QColor(0, 0, 0));
+    }
+
     void longDrawingIsFlattenedWithoutLosingThePicture()
     {
         Surface s;

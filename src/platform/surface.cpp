@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 namespace kirofen {
@@ -308,7 +309,7 @@ void Surface::add(SurfaceOp op)
     ops_.push_back(std::move(op));
     forgotten_.push_back(0);
     indexOp(static_cast<int>(ops_.size() - 1));
-    if (ops_.size() - forgottenCount_ > kFlattenAt) {
+    if (ops_.size() - forgottenCount_ > kFlattenAt && !forgetRepeated()) {
         renderIfStale();
         finishPainting();
         base_ = image_;
@@ -322,6 +323,67 @@ void Surface::add(SurfaceOp op)
         const double k = kPxPerMm * factor_;
         onChanged(QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).adjusted(-2, -2, 2, 2));
     }
+}
+
+namespace {
+
+// Whether a drawing sets its pixels to its colour outright, the same
+// pixels each time: no smoothing, nothing seen through.
+bool paintsOutright(const SurfaceOp &op)
+{
+    if (op.color.alpha() != 255)
+        return false;
+    switch (op.kind) {
+    case SurfaceOp::Line: return op.x1 == op.x2 || op.y1 == op.y2; // straight lines are not smoothed
+    case SurfaceOp::Box: return true;
+    case SurfaceOp::Point: return op.width <= 1;
+    default: return false; // a filled box forgets what it covers as it comes
+    }
+}
+
+struct Drawing {
+    int kind, width, style;
+    QRgb color;
+    double x1, y1, x2, y2;
+    bool operator==(const Drawing &o) const
+    {
+        return kind == o.kind && width == o.width && style == o.style && color == o.color && x1 == o.x1 &&
+               y1 == o.y1 && x2 == o.x2 && y2 == o.y2;
+    }
+};
+
+struct DrawingHash {
+    std::size_t operator()(const Drawing &d) const
+    {
+        std::size_t h = std::hash<double>()(d.x1);
+        for (double v : {d.y1, d.x2, d.y2})
+            h = h * 1000003u ^ std::hash<double>()(v);
+        return h * 1000003u ^ (std::size_t(d.color) << 8) ^ std::size_t(d.kind * 131 + d.width * 7 + d.style);
+    }
+};
+
+} // namespace
+
+bool Surface::forgetRepeated()
+{
+    // A drawing made again later, one that paints outright, paints over
+    // every pixel it painted before with the same colour, whatever came
+    // between: the earlier one no longer shows. A table or a frame redrawn
+    // at every change leaves many such; forgetting them costs far less
+    // than flattening the picture.
+    std::unordered_set<Drawing, DrawingHash> later;
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+        const SurfaceOp &op = ops_[i];
+        if (forgotten_[i] || !paintsOutright(op))
+            continue;
+        if (!later.insert(Drawing{op.kind, op.width, op.style, op.color.rgba(), op.x1, op.y1, op.x2, op.y2}).second) {
+            forgotten_[i] = 1;
+            ++forgottenCount_;
+        }
+    }
+    removeForgotten();
+    // Worth it only while most of the drawings went.
+    return ops_.size() <= kFlattenAt / 2;
 }
 
 QPen Surface::penFor(const SurfaceOp &op) const

@@ -164,6 +164,9 @@ private:
         std::vector<int> ops;
     };
     void forgetCoveredBy(const QRectF &cover);
+    // Forgets the drawings that a later one just like them paints over,
+    // when there are too many drawings; true if that left few enough.
+    bool forgetRepeated();
     void indexOp(int i) const;
     std::size_t cellOf(double xMm, double yMm) const;
     void removeForgotten() const;
