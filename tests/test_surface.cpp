@@ -353,6 +353,63 @@ private slots:
         QCOMPARE(green, 1);
     }
 
+    // A label sized to its caption and set up while hidden shows, once
+    // shown, exactly as one set up in view: same frame, same place, its
+    // latest caption and font; hidden again, it leaves nothing behind.
+    void hiddenLabelsTakeTheirSizeWhenShown()
+    {
+        Form form(QStringLiteral("Hidden"));
+        form.setFixedScale(1.0);
+        form.resize(500, 300);
+        auto setUp = [&](int index, double top, const QString &caption) -> Control & {
+            Control &label = form.add(ControlKind::Label, ctl::lblA, index);
+            label.move(10, top);
+            label.setAutoSize(true);
+            label.setBorderStyle(1);
+            label.setBackStyle(1);
+            label.setBackColor(0x80FF80);
+            label.setFontSize(12);
+            label.setCaption(caption);
+            label.setFontBold(true);
+            return label;
+        };
+        const QString caption = QStringLiteral("経過時間 12.5 秒");
+        setUp(0, 10, caption);
+        Control &hidden = form.add(ControlKind::Label, ctl::lblA, 1);
+        hidden.setVisible(false);
+        hidden.move(10, 40);
+        hidden.setAutoSize(true);
+        hidden.setBorderStyle(1);
+        hidden.setBackStyle(1);
+        hidden.setBackColor(0x80FF80);
+        hidden.setFontSize(12);
+        hidden.setCaption(QStringLiteral("短い"));
+        hidden.setFontBold(true);
+        hidden.setCaption(caption);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const double k = kPxPerMm;
+        const QRect shownPatch(qRound(10 * k) - 2, qRound(10 * k) - 2, 300, qRound(20 * k));
+        const QRect hiddenPatch = shownPatch.translated(0, qRound(40 * k) - qRound(10 * k));
+        auto patch = [&](const QRect &r) { return form.canvas()->grab(r).toImage(); };
+        const QImage blank = patch(hiddenPatch);
+        const QImage expected = patch(shownPatch);
+        QVERIFY(expected != blank);
+
+        hidden.setVisible(true);
+        QTRY_COMPARE(patch(hiddenPatch), expected);
+        // Changed while hidden, it shows its new caption's size.
+        hidden.setVisible(false);
+        QTRY_COMPARE(patch(hiddenPatch), blank);
+        hidden.setCaption(QStringLiteral("経過"));
+        form.item(ctl::lblA, 0).setCaption(QStringLiteral("経過"));
+        const QImage shorter = patch(shownPatch);
+        QVERIFY(shorter != expected);
+        hidden.setVisible(true);
+        QTRY_COMPARE(patch(hiddenPatch), shorter);
+        QCOMPARE(hidden.width(), form.item(ctl::lblA, 0).width());
+    }
+
     // Drawings changing beneath a label, or the label's own changes, make
     // the canvas repaint there; the label's widget never paints.
     void labelChangesRepaintOnlyTheCanvas()

@@ -323,6 +323,10 @@ void Control::setVisible(bool on)
         if (on == visible_)
             return;
         visible_ = on;
+        if (on && geometryPending_) {
+            geometryPending_ = false;
+            applyGeometry();
+        }
         if (widget_)
             widget_->setVisible(on);
         host_->updateCanvas(geometry_);
@@ -450,6 +454,13 @@ void Control::applyGeometry()
     int w = static_cast<int>(std::lround(width_ * k));
     int h = static_cast<int>(std::lround(height_ * k));
     if (kind_ == ControlKind::Label && (autoSize_ || width_ <= 0 || height_ <= 0)) {
+        // A hidden label drawn by the host takes no room: its caption is
+        // measured once it is shown. Measuring lays the text out in its
+        // font, and forms hide many labels until they are needed.
+        if (drawnByHost_ && !visible_) {
+            geometryPending_ = true;
+            return;
+        }
         const QSize hint = labelHint();
         if (autoSize_ || width_ <= 0)
             w = hint.width();

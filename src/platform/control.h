@@ -229,6 +229,7 @@ private:
     int mirror_ = 0; // top + bottom of a bar whose top holds the larger value
     bool selectedAtPress_ = false;
     bool drawnByHost_ = false;
+    bool geometryPending_ = false; // hidden, and not yet placed as its caption asks
     OptionStyle *optionStyle_ = nullptr;
     QRect geometry_; // a label drawn by the host: its place in pixels
     QFont font_;

@@ -9,6 +9,12 @@ void addDesigned(Form &form, const std::vector<ControlDesign> &designs)
     for (const ControlDesign &d : designs) {
         Control *frame = d.frame ? &form.item(*d.frame) : nullptr;
         Control &c = form.add(d.kind, *d.name, d.index, frame && frame->exists() ? frame : nullptr);
+        // A label drawn by the host is hidden while it is set up, so that
+        // it is measured once, in its final font and caption, and only if
+        // it is to be seen.
+        const bool settingUp = c.drawnByHost();
+        if (settingUp || !d.visible)
+            c.setVisible(false);
         if (d.width || d.height)
             c.setGeometry(d.left.value_or(0), d.top.value_or(0), d.width.value_or(0), d.height.value_or(0));
         else if (d.left || d.top)
@@ -33,8 +39,8 @@ void addDesigned(Form &form, const std::vector<ControlDesign> &designs)
             c.setValue(*d.value);
         if (d.interval)
             c.setInterval(*d.interval);
-        if (!d.visible)
-            c.setVisible(false);
+        if (settingUp && d.visible)
+            c.setVisible(true);
     }
 }
 
