@@ -353,6 +353,24 @@ private slots:
         QCOMPARE(green, 1);
     }
 
+    // The window colours follow the application's palette, also after it
+    // changes; a label in them repaints in the new one.
+    void systemColorsFollowThePalette()
+    {
+        const QPalette before = QApplication::palette();
+        QCOMPARE(toQColor(SystemWindowText), before.color(QPalette::WindowText));
+        QCOMPARE(toQColor(SystemWindowBackground), before.color(QPalette::Base));
+        QPalette changed = before;
+        changed.setColor(QPalette::WindowText, QColor(12, 34, 56));
+        changed.setColor(QPalette::Base, QColor(250, 240, 230));
+        QApplication::setPalette(changed);
+        QCOMPARE(toQColor(SystemWindowText), QColor(12, 34, 56));
+        QCOMPARE(toQColor(SystemWindowBackground), QColor(250, 240, 230));
+        QCOMPARE(toQColor(0x0000FF), QColor(255, 0, 0));
+        QApplication::setPalette(before);
+        QCOMPARE(toQColor(SystemWindowText), before.color(QPalette::WindowText));
+    }
+
     // A label sized to its caption and set up while hidden shows, once
     // shown, exactly as one set up in view: same frame, same place, its
     // latest caption and font; hidden again, it leaves nothing behind.

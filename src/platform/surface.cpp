@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -85,15 +85,27 @@ struct Surface::CircleKey {
     int style;
     double factor;
     double x, y;
-    bool operator<(const CircleKey &o) const
+    bool operator==(const CircleKey &o) const
     {
-        return std::tie(color, radius, width, style, factor, x, y) <
+        return std::tie(color, radius, width, style, factor, x, y) ==
                std::tie(o.color, o.radius, o.width, o.style, o.factor, o.x, o.y);
     }
+    struct Hash {
+        std::size_t operator()(const CircleKey &k) const
+        {
+            std::size_t h = std::hash<QRgb>()(k.color);
+            for (std::size_t v : {std::hash<double>()(k.radius), std::hash<int>()(k.width),
+                                  std::hash<int>()(k.style), std::hash<double>()(k.factor),
+                                  std::hash<double>()(k.x), std::hash<double>()(k.y)})
+                h = h * 1000003u ^ v;
+            return h;
+        }
+    };
 };
 
 struct Surface::CircleCache {
-    std::map<CircleKey, QImage> pictures;
+    // Looked up for every circle drawn: hashed, not ordered.
+    std::unordered_map<CircleKey, QImage, CircleKey::Hash> pictures;
 };
 
 void Surface::setCircleCache(bool on) { circleCacheOn() = on; }
@@ -408,11 +420,10 @@ void Surface::paint(QPainter &p, const SurfaceOp &op) const
     case SurfaceOp::Box: paintBox(p, op, penFor(op)); break;
     case SurfaceOp::FilledBox: paintFilledBox(p, op); break;
     case SurfaceOp::Circle: paintCircle(p, op, penFor(op)); break;
-    case SurfaceOp::Point: {
-        const QPen pen = penFor(op);
-        paintPoint(p, op, pen.isCosmetic() ? 1.0 / dpr_ : pen.widthF());
+    case SurfaceOp::Point:
+        // A thin point is a filled pixel square: no pen to make.
+        paintPoint(p, op, op.width <= 1 ? 0.0 : penFor(op).widthF());
         break;
-    }
     case SurfaceOp::Text: paintText(p, op); break;
     }
 }
