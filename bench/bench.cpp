@@ -520,17 +520,25 @@ int main(int argc, char *argv[])
         spin(300);
     }
 
-    // Whole deals with the AN mode off and on, at a quicker pace.
+    // Whole deals with the AN mode off and on, at a quicker pace: 500 of
+    // each, in alternating blocks, so that both meet the machine alike.
     {
-        T_Wait = 0.02f;
-        const int n = 500 / divisor;
-        dealTimes.collect(20, 10000);
-        const double plain = percentile(dealTimes.collect(n, 60000), 0.5);
-        form.mnu_Form1_Click(0);
-        T_Wait = 0.02f;
-        dealTimes.collect(20, 10000);
-        const double an = percentile(dealTimes.collect(n, 60000), 0.5);
-        form.mnu_Form1_Click(0);
+        constexpr int kBlocks = 5;
+        const int n = std::max(1, 500 / divisor / kBlocks);
+        std::vector<double> plainUs, anUs;
+        for (int block = 0; block < kBlocks; ++block) {
+            for (const bool anMode : {false, true}) {
+                if (anMode)
+                    form.mnu_Form1_Click(0);
+                T_Wait = 0.02f;
+                dealTimes.collect(10, 10000);
+                const std::vector<double> us = dealTimes.collect(n, 60000);
+                (anMode ? anUs : plainUs).insert((anMode ? anUs : plainUs).end(), us.begin(), us.end());
+                if (anMode)
+                    form.mnu_Form1_Click(0);
+            }
+        }
+        const double plain = percentile(plainUs, 0.5), an = percentile(anUs, 0.5);
         print("plain_deal_total_us_p50", plain, "us");
         print("an_mode_deal_total_us_p50", an, "us");
         print("an_mode_deal_ratio", plain > 0 ? an / plain : 0, "ratio");
