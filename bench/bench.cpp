@@ -85,7 +85,7 @@ void print(const char *name, double value, const char *unit)
 // Starts a program and returns the milliseconds from its exec to the line
 // "first-frame" it prints once its first picture has gone to the window;
 // negative when it never came.
-double timeToFirstFrame(const std::string &program)
+double timeToFirstFrame(const std::string &program, const std::string &option = {})
 {
     int out[2];
     if (pipe(out) != 0)
@@ -103,8 +103,8 @@ double timeToFirstFrame(const std::string &program)
     for (auto &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string arg0 = program;
-    char *argv[] = {arg0.data(), nullptr};
+    std::string arg0 = program, arg1 = option;
+    char *argv[] = {arg0.data(), option.empty() ? nullptr : arg1.data(), nullptr};
 
     QElapsedTimer t;
     t.start();
@@ -412,17 +412,22 @@ int main(int argc, char *argv[])
     if (startups > 0) {
         const std::string dir = QCoreApplication::applicationDirPath().toStdString();
         const std::string game = dir + "/kirofen", bare = dir + "/kirofen-bench-window";
+        const std::string text = "--text";
         timeToFirstFrame(bare); // the first run of each fills the caches
+        timeToFirstFrame(bare, text);
         timeToFirstFrame(game);
-        std::vector<double> gameMs, bareMs;
+        std::vector<double> gameMs, bareMs, textMs;
         for (int i = 0; i < startups; ++i) {
             bareMs.push_back(timeToFirstFrame(bare));
+            textMs.push_back(timeToFirstFrame(bare, text));
             gameMs.push_back(timeToFirstFrame(game));
         }
-        const double g = percentile(gameMs, 0.5), b = percentile(bareMs, 0.5);
+        const double g = percentile(gameMs, 0.5), b = percentile(bareMs, 0.5), t = percentile(textMs, 0.5);
         print("startup_to_first_frame_ms", g, "ms");
         print("minimal_window_startup_to_first_frame_ms", b, "ms");
         print("startup_ratio", b > 0 ? g / b : 0, "ratio");
+        print("text_window_startup_to_first_frame_ms", t, "ms");
+        print("text_window_startup_ratio", b > 0 ? t / b : 0, "ratio");
     }
 
     BenchForm form;
