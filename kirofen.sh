@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # ./kirofen.sh run   - install what is missing, build, start the program
 # ./kirofen.sh test  - install what is missing, build, run every test headless
 # ./kirofen.sh bench [WIDTHxHEIGHT] [seconds divisor startups]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmark of the game as a player meets it: prints one figure a line as
 // "name: value unit". Meant for a real X server (./kirofen.sh bench starts
 // one); every deal and click is timed until its picture has been repainted

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing Kirofen: the program with its desktop entry, metainfo and icons
 # (component "program"), and the layer libraries with their headers and a
 # CMake package for other programs (component "development"). Also the

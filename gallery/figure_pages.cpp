@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figure_pages.h"
 
 #include "figures/arcs.h"

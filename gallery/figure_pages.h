@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gallery's pages of the figure library: one per topic (segments,
 // arcs, arcs through three points, texts, dimensions, rectangles,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gallery_form.h"
 
 #include "figures/frame.h"

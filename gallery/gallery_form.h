@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gallery's window: one page at a time on a form with the standard
 // controls, a menu to page back and forth, print the page and end, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A page of the library gallery: the caption names the routines the page
 // shows; draw puts the page on the current form (PubObj), which the gallery

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library gallery: the table and figure routines, a page at a time.
 #include "gallery_form.h"
 #include "pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Gallery pages of the ruled tables: PrintiL, and PrintJL with
 // PrintJL_Shift.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fails, naming the file, the line and the include, when a source file
 # under the given folder (src/ by default) includes a header of a layer
 # above its own. The layers, from the ground up:

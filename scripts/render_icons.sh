@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Renders the program's icon, data/icons/org.example.Kirofen.svg, into the
 # PNG sizes that are committed beside it. Run it by hand after changing the
 # SVG; it needs rsvg-convert (Debian package librsvg2-bin).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The AN mode of the game form and its colour picker.
 #include "fakes.h"
 #include "platform/control_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Angle functions: directions of points and lines at the axes and in each
 // quadrant, turning about the origin, the arc functions with their own
 // constants and argument checks, and the bracket angle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines, boxes, rings, arcs and text as they reach the surface of the
 // current form, and the pen and font each routine leaves behind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figure texts (on white backings, in a chosen size, vertical) and
 // dimension lines with their labels, as they reach the surface: backings,
 // where each text stands with its font, colour, bold and underline, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Leaders of figures (a slanting line to a knee, a shelf, a label on a
 // white blank, a radius arrow, a head or a dot at the point) and the
 // page-change button's face under the form's lblChange, as they reach the

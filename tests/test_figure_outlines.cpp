@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Outlines of arcs joined by tangents: belts around circles and rounded
 // corners, rounded polygons, two circles joined inside a large one. What
 // they leave in the point table and in Rnd_Tab, that every join touches

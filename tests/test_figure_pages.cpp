@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figure pages of the gallery, each drawn on a form with the standard
 // controls: no message box and no end of the program, something drawn,
 // nothing beyond the drawing area (the text grid starts right of it, and a

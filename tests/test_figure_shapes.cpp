@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rectangles (anchors, outlines, rounded corners, fills and black edges,
 // centre lines), profiles from the point table and broad arrows, as they
 // reach the surface; the corners and point-table rows they leave; their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figure frame and pens, segments with their arrow heads and stubs,
 // circles and arcs, as they reach the surface in form millimetres; the
 // anchors, pen levels and point table they leave; and their refusals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game form at start-up: its controls, caption, idle screen, the count
 // choice and the wait-time scroll bar.
 #include "fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library gallery. Every page of allPages() draws what its stored
 // recording (tests/data/gallery/<page>.txt) says, the same in millimetres at
 // scale 1 and 1.5, with its backgrounds, rules and white paper where the

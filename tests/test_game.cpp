@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game: board, deals, judging clicks, the end of a game, and the deal
 // schedule (superseding turns, the pause, zero waits, long play).
 #include "fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Operation-guide labels: the hide routines and their stop at a missing
 // label, the game timer's tick, and the input guide's keywords.
 #include "fakes.h"

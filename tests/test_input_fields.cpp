@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numeric input fields on a form that has them: the lit field and the
 // hint while a field has the focus, driven by real focus changes, what
 // leaving a field clears, and the rejection and confirmation messages.

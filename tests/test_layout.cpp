@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard layout, the result and remark labels and the reference box.
 #include "fakes.h"
 #include "platform/control_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Leader lines with their labels, and fractions after a prefix or a
 // coefficient, as they reach the surface: line ends, where each text
 // stands, its colour, size, bold and underline, and the pen afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LineColor codes, pens and the palette.
 #include "fixture.h"
 #include "draw/line_color.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Straight lines, triangles and speeds, and a run of points turned about
 // the origin: results where they belong (point 0 of Pnt_Tab, Cur_X/Cur_Y,
 // Cur_Color, Dat_Tab fields 7 and 8, Pos_X/Pos_Y), the refusals, and the

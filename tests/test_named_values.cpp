@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message boxes of named values: each value in its own type's number text,
 // the pairs' layout, the box returning or ending; and the text a real box
 // shows for carriage returns.

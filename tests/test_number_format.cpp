@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts in columns: the whole part right-aligned in eight
 // characters, decimals of a number and of a column of Dat_Tab with their
 // check prints, and the common logarithm with its refusal.

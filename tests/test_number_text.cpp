@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts, reading numbers from text, rounding and the digits of a number.
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"

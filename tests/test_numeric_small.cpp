@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Largest and smallest of several values; sine, cosine and tangent of degrees.
 
 #include "numeric/minmax.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preferred numbers between two bounds and prime numbers from a bound on:
 // the lists, what stays in them, the refusals and the limits of the lists.
 #include "calls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing a form: tidying it for paper, the stamp, the print or the AN
 // preview, and putting the rules back.
 #include "fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random selection: draws without repeats, their candidate tables, the
 // repeated ranges and their limit, the reorderings of Dat_Tab and N_, and
 // the refusals that end the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form1's menus and the Read Me window: its load, its text, its own menu,
 // and the game going on behind it.
 #include "fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The persistent drawing surface and the scaling of a form.
 #include "platform/app_setup.h"
 #include "platform/control_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ruled tables as they reach the surface: layout (Col_X, Row_Y, N_, the
 // pitch), numbers lined up on their units digit, zeros, styles, rules,
 // refusals, the clearing of one-shot inputs, and arguments past the tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Widths of texts from the current form's hidden width label, the
 // retired per-character estimate, and what a form without the label gets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time values: hours, minutes and seconds of a count of seconds and their
 // text, the day count and the time of day from the clock (date and time
 // from one reading), and the printed sheet of date and time values.

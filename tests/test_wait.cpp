@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waiting and the pause: events handled inside a wait, the pause holding
 // it, the pause button's look, the resting screen and the notices.
 #include "draw/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up baseline of the benchmark: the least a Qt window program
 // does before its first picture is on the screen. It opens one window
 // filling the screen's available area, as the game does, paints it white,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window that draws a few boxes, a rule and a text with the Kirofen
 // library: positions in millimetres, pens and fills as LineColor codes.
 //   boxes              shows the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "draw/circles.h"
 
 #include "draw/line_color.h"

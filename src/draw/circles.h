@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Round shapes on PubObj in millimetres, pens from LineColor codes.
 

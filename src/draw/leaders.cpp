@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "draw/leaders.h"
 
 #include "draw/line_color.h"

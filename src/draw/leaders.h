@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Leader lines with a label at their end, and fractions written as a
 // numerator over a bar over a denominator, laid out with L_Moji's widths

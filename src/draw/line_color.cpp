@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "draw/line_color.h"
 
 #include "numeric/rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // LineColor codes: a real number whose first five decimals are the red,
 // green and blue levels (0-9), the pen width and the pen style; its integer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Straight-line primitives on PubObj in millimetres: rules, segments that
 // build closed polylines, rays by angle, centre crosses and boxes. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "draw/text.h"
 
 #include "draw/line_color.h"

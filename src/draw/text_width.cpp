@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "draw/text_width.h"
 
 #include "draw/circles.h"

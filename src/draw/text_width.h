@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Widths of texts in millimetres, for laying texts out beside lines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "draw/time_sheet.h"
 
 #include "draw/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A printed sheet on PubObj that explains the program's date and time
 // values (the day count, the time of day and how they are formed) with

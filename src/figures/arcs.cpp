@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/arcs.h"
 
 #include "draw/line_color.h"

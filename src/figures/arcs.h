@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Figure circles and arcs. Gc draws a circle, an arc from A0 through Sweep
 // degrees (counter-clockwise positive; |Sweep| >= 360 a full circle), a

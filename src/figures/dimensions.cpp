@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/dimensions.h"
 
 #include "figures/frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dimension lines: two extension lines with 2 mm stubs, the dimension
 // line with its arrow heads, and a label of a text and the measured

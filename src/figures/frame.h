@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The figure frame and the figure pens. Figures are drawn in figure units
 // with Y upwards and angles counter-clockwise; the frame (origin, turn and

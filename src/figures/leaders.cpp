@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/leaders.h"
 
 #include "draw/text_width.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Leaders of figures: a slanting line from a point to a knee, a shelf from
 // the knee under a label, and the label. The integer part of |Code| chooses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/outlines.h"
 
 #include "draw/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Outlines of circular arcs joined by their common tangents, chained as Gc
 // chains them: a belt around circles and rounded corners (Draw_R), a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/page_button.h"
 
 #include "figures/frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page-change button of a form that shows pages of figures: the form's
 // label lblChange, placed by the form, takes its size here, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/segments.h"
 
 #include "draw/line_color.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Figure segments: the segment primitive Gi with its decorations and its
 // chaining into closed outlines, the arrow head, and small routines built

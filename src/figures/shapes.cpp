@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/shapes.h"
 
 #include "draw/line_color.h"

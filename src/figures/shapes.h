@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Closed shapes of figures: turned rectangles, profiles from rows of the
 // point table, and broad arrows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/state.h"
 
 #include "figures/dimensions.h"

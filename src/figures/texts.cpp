@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "figures/texts.h"
 
 #include "figures/frame.h"

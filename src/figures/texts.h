@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts in figures, placed by the frame's origin and scale but never
 // turned: for a figure point (x, y) the base point on the form is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/dealer.h"
 
 #include "framework/wait.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The schedule of a turn's deals, driven by the event loop's timers.
 //

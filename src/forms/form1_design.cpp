@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/form1_design.h"
 
 #include "platform/color.h"

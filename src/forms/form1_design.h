@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game form's controls as designed: places and sizes in millimetres,
 // fonts, colours, captions and whether they show at first. The standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game on Form1: the board, the colour deals, judging clicks and the
 // end of a game.
 #include "forms/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form1's colour picker, the AN mode switch, the menus and the Read Me text.
 #include "forms/form1.h"
 

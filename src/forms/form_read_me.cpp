@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/form_read_me.h"
 
 #include "framework/text_grid.h"

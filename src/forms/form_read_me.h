@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Read Me window. Form1 draws the Read Me text on it; its own menu
 // leads back to the game, prints the window or ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/sousa.h"
 #include "platform/control_names.h"
 #include "tables/table_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The input guide of the game form: a keyword for the situation puts the
 // marker and one line telling the user what to click next.

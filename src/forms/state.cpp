@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/state.h"
 
 #include "forms/form_read_me.h"

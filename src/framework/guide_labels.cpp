@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/guide_labels.h"
 #include "platform/control_names.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hiding the operation-guide labels lblSousa(0..9) of the current form.
 // Each routine goes up through its labels and stops at the first one the

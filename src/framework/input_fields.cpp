@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/input_fields.h"
 
 #include "framework/an_mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Numeric input fields: the main fields txtInp(1..N_Inp) and a second set
 // txtInp_E(i) light up while they have the focus, and the guide label

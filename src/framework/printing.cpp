@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/printing.h"
 #include "platform/control_names.h"
 

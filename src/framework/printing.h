@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Printing the current form as an image, stamped with a header of the
 // signature, the file date, the file name and the present date and time.

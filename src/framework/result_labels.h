@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Free result and remark labels placed anywhere on a form, and the
 // reference box that lists up to ten lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/state.h"
 
 #include "framework/an_mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/std_layout.h"
 
 #include "framework/text_grid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/text_grid.h"
 
 #include "draw/line_color.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text grid of a form: the labels lblOOF(0..last), looked up once.
 // Label 0 is the anchor at the head of the first column; label k + 30·c

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/wait.h"
 #include "platform/control_names.h"
 

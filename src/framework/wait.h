@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Waiting and the pause. Wait_Sec is the program's only yielding point:
 // while it waits, the window handles its events, each handler running to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Degrees and radians as the drawings and the degree trigonometry share
 // them. Routines that turn angles with a constant of their own keep it

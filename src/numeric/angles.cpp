@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/angles.h"
 
 #include "numeric/named_values.h"

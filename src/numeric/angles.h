@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Angles in degrees, from the positive X axis towards the positive Y axis:
 // directions of points and lines (0 to below 360 unless said otherwise),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/minmax.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Largest and smallest of two to eight numbers. Every integer and real type
 // the program uses converts to double exactly, so the arguments are taken

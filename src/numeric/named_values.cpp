@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/named_values.h"
 
 #include "platform/services.h"

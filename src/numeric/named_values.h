@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes of named values: a routine that finds a bad argument, or a
 // programmer checking intermediate results, shows pairs of a name and a

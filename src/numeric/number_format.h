@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Numbers laid out in columns of text: the whole part right-aligned in
 // eight characters, the number of decimals a number shows (one number or a

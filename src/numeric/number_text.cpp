@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/number_text.h"
 
 #include <cmath>

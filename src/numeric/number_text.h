@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Number texts: the Str form (a blank before a number that is not negative)
 // and the plain form, with no zero before the point of a value between -1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/preferred_numbers.h"
 
 #include "numeric/minmax.h"

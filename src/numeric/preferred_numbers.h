@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Preferred numbers of a Renard series between two bounds, and prime
 // numbers from a lower bound on.

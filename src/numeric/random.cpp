@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/random.h"
 #include "platform/control_names.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Random numbers and random selection: a real or whole number in a range,
 // draws without repeats, and random reorderings of the module's tables.

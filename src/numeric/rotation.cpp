@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/rotation.h"
 
 #include "numeric/number_text.h"

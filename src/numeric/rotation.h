@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A run of points of Pnt_Tab turned about the origin into Pos_X and Pos_Y.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rounding and the digits of a number, as LineColor codes, number texts,
 // tables and figures need them.

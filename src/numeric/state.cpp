@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/state.h"
 
 #include "numeric/preferred_numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/straight_lines.h"
 
 #include "numeric/angles.h"

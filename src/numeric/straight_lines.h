@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Straight lines through two points: slope and intercept, the intersection
 // of two lines, the distance of a point from a line (plain and signed) and

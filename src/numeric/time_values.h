@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The date and time as one day count, the time of day in seconds, and a
 // number of seconds split into hours, minutes and seconds.

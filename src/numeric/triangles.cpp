@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/triangles.h"
 
 #include "numeric/angles.h"

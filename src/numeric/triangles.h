@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Triangles given by their sides (the angle between two sides, the height
 // over a side, the third side) and motion sampled at three points taken at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/trig.h"
 
 #include "numeric/angle_units.h"

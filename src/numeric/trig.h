@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sine, cosine and tangent of angles in degrees. Any integer or real
 // argument converts to double exactly, so one double overload serves all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Values that routines of several layers hand to one another: positions,
 // a scratch point and colour, and the click count of the game.

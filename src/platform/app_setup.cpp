@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/app_setup.h"
 
 #include <QApplication>

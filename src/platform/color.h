@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colour values and the program's named colours. A colour value holds red
 // in the low byte and blue in the high one; two values above 24 bits stand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control of a form: label, button, option button, frame, text box,
 // vertical scroll bar, line, timer or menu item. Places and sizes are in

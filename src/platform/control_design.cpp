@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/control_design.h"
 
 #include "platform/form.h"

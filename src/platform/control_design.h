@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A form's controls described as data: one ControlDesign per control, made
 // with a small builder, and one call that puts them on a form.

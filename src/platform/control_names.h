@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names of the controls that the program's forms carry and its
 // routines look up. Every lookup goes through these constants, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The current form (PubObj): drawing routines draw on it and look its
 // controls up by name. A scope makes a form current for a while and puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window with a persistent millimetre drawing surface and named controls
 // above it. The whole design (surface, controls, fonts, pen widths) is scaled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Run-time services that the program reaches through small interfaces, so
 // that tests can put recording or scripted versions in their place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/state.h"
 
 #include "platform/current_form.h"

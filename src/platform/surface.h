@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A form's drawing surface: drawings in millimetres (Y downwards) that stay
 // until Cls, rendered at whatever scale the window has.

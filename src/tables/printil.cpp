@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tables/printil.h"
 
 #include "framework/printing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A ruled table of a label column and data columns of equal width, the
 // numbers of each row rounded to the decimals of that row (Col_Dec), lined

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tables/printjl.h"
 
 #include "numeric/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A ruled table whose columns each have their own width (Col_W) and
 // decimals (Col_Dec), any of them a text column. Reads the table data

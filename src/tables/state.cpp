@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tables/state.h"
 
 #include "tables/table_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The data that ruled tables are drawn from. A caller fills the values
 // (Rnd_Tab of numeric/random.h), texts and styles, calls a printer, and may

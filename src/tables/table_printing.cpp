@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tables/table_printing.h"
 
 #include "draw/line_color.h"

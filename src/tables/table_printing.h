@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The steps both ruled-table printers share: the character width, a cell's
 // number text, number columns lined up on their units digit, rows with

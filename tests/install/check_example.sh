@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Configures and builds the example against an installed prefix, runs it
 # offscreen and checks what it drew at a few places.
 # usage: check_example.sh PREFIX EXAMPLE_SOURCE WORK_DIR PROBE CMAKE CONFIG CXX_COMPILER [CXX_FLAGS]

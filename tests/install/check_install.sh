@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Checks that an install prefix holds exactly the expected files: those the
 # manifest lists, every layer's headers as the source tree has them, and a
 # static library for each layer that has sources. Prints the difference

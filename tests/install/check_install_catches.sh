@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The install check fails on a copy of the install with a stray header and
 # without the desktop entry, and names both.
 # usage: check_install_catches.sh PREFIX SOURCE_DIR MANIFEST LIBDIR CONFIG LAYER...

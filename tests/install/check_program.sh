@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The installed program answers --version and --help without a display,
 # whatever unknown arguments stand beside them, and exits 0.
 # usage: check_program.sh PROGRAM VERSION

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks colours in an image of a form's surface drawn at scale 1 (96 dpi).
 // usage: kirofen_image_probe IMAGE CHECK...
 //   X,Y=#rrggbb        the pixel at (X, Y) mm has that colour

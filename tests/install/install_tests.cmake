@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks of an install into a prefix inside the build folder: exactly the
 # expected files, a desktop entry and metainfo that validate, a program that
 # answers --version and --help, and the example built against the prefix.

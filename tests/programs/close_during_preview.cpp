@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays up to a print preview held by the pause and closes the game's
 // window during it, with the program's real services: the process must end
 // at once with status 0, as "終了" ends it. Reaching the end of main, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Calls as data for test tables: calls that may show a message box and end
 // the program, calls that give a number; and the boxes shown as comparable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "drawing.h"
 
 #include "platform/current_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawings described as lines of text, so that whole drawings compare at
 // once: "line 10,20 50,20 #0000ff w1", "fill …", "circle …", "arc …",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks on figure drawings: on which side of its tip an arrow head lies,
 // the lines that start at a point, how many operations of a kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every test starts from: each layer's module state back at its
 // start-up values, the test services in place of the real ones, and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input_form.h"
 
 #include "framework/input_fields.h"

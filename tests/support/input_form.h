@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A form with numeric input fields, as a calculation screen carries them:
 // main fields txtInp(1..3) named by lblInp(1..3), a second set
