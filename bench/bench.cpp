@@ -184,7 +184,7 @@ void spin(int ms)
 int matchingArea(const Form1 &form)
 {
     for (int k = 1; k <= 20; ++k)
-        if (form.Target_Idx[k] == form.Target_Idx[0])
+        if (form.game().Target_Idx()[k] == form.game().Target_Idx()[0])
             return k;
     return 0;
 }
@@ -280,7 +280,7 @@ public:
     void keepTurnGoing()
     {
         if (Deal_Count > 90) {
-            if (nCALC >= form_.N_Game)
+            if (nCALC >= form_.game().N_Game())
                 form_.cmdStart_Click();
             else
                 postClick(form_.item(ctl::lblA, matchingArea(form_)).widget());
@@ -296,7 +296,7 @@ private:
 // reference and first deal have been flushed to the window; in microseconds.
 double timedOkClick(BenchForm &form, DealLog &log)
 {
-    if (nCALC >= form.N_Game) {
+    if (nCALC >= form.game().N_Game()) {
         form.cmdStart_Click();
         const long long f = form.flushes;
         runUntil([&] { return form.flushes > f; });
@@ -433,11 +433,11 @@ int main(int argc, char *argv[])
 
     BenchForm form;
     DealLog log;
-    const auto deal = form.dealer().dealOnce;
-    form.dealer().dealOnce = [&] {
+    const auto deal = form.game().dealer().dealOnce;
+    form.game().dealer().dealOnce = [&] {
         log.startUs.push_back(nowUs());
         if (Deal_Count > 1)
-            log.latenessMs.push_back((clockService().monotonicSeconds() - form.dealer().dueTime()) * 1000.0);
+            log.latenessMs.push_back((clockService().monotonicSeconds() - form.game().dealer().dueTime()) * 1000.0);
         ++log.count;
         const double start = nowUs();
         deal();
@@ -494,11 +494,11 @@ int main(int argc, char *argv[])
         const QPoint at = form.canvas()->mapTo(&form, QPoint(0, 0));
         std::vector<QRect> squares;
         for (int i = 1; i <= 20; ++i) {
-            const double h = form.Half_Size * k;
+            const double h = form.board().Half_Size * k;
             squares.emplace_back(QPointF(Pos_X[i] * k - h, Pos_Y[i] * k - h).toPoint() + at,
                                  QSize(static_cast<int>(2 * h), static_cast<int>(2 * h)));
         }
-        form.dealer().stop();
+        form.game().dealer().stop();
         BareBoard bare(form.size(), form.canvas()->size(), squares);
         bare.show();
         runUntil([&] { return bare.windowHandle() && bare.windowHandle()->isExposed(); });

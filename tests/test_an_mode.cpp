@@ -49,7 +49,7 @@ private slots:
         startGame();
         QCOMPARE(form_->item(ctl::lblOOF, 61).caption(), QStringLiteral(" 1"));
         QCOMPARE(form_->item(ctl::lblOOF, 70).caption(), QStringLiteral("10"));
-        QCOMPARE(form_->item(ctl::lblOOF, 91).caption(), QString::number(form_->Target_Idx[1]));
+        QCOMPARE(form_->item(ctl::lblOOF, 91).caption(), QString::number(form_->game().Target_Idx()[1]));
         QVERIFY(form_->item(ctl::lblOOF, 0).caption().startsWith(QStringLiteral("                 0    ")));
         form_->cmdPause_Click();
         QVERIFY(form_->item(ctl::lblRes, 0).visible());
@@ -86,13 +86,13 @@ private slots:
         for (int deal = 0; deal < 3; ++deal) {
             for (int i : {1, 30, 60, 81, 111, 121, 150})
                 form_->item(ctl::lblOOF, i).setCaption(QStringLiteral("old"));
-            form_->Deal_Colors();
+            form_->game().Deal_Colors();
             for (int i : {1, 30, 60, 81, 111, 121, 150})
                 QCOMPARE(form_->item(ctl::lblOOF, i).caption(), QString());
-            QVERIFY(form_->item(ctl::lblOOF, 0).caption().endsWith(QString::number(form_->Target_Idx[0])));
+            QVERIFY(form_->item(ctl::lblOOF, 0).caption().endsWith(QString::number(form_->game().Target_Idx()[0])));
             for (int k = 1; k <= 20; ++k) {
                 QCOMPARE(form_->item(ctl::lblOOF, 60 + k).caption(), QString::number(k).rightJustified(2));
-                QCOMPARE(form_->item(ctl::lblOOF, 90 + k).caption(), QString::number(form_->Target_Idx[k]));
+                QCOMPARE(form_->item(ctl::lblOOF, 90 + k).caption(), QString::number(form_->game().Target_Idx()[k]));
             }
         }
     }
@@ -203,7 +203,7 @@ private:
         form_->item(ctl::optN, 0).setValue(1);
         form_->cmdStart_Click();
         // Any way the button came, the dealing holds on the fake clock.
-        QVERIFY(form_->dealer().inProgress());
+        QVERIFY(form_->game().dealer().inProgress());
     }
     double swatchX(int label) const
     {

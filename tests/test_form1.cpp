@@ -121,7 +121,7 @@ private slots:
     {
         QCOMPARE(PubObj, form_);
         QCOMPARE(N_Inp, std::int16_t(0));
-        QCOMPARE(form_->N_Game, std::int16_t(0));
+        QCOMPARE(form_->game().N_Game(), std::int16_t(0));
         QCOMPARE(nCALC, std::int16_t(0));
         // None of the counts is chosen, so no game can start yet.
         for (int i = 0; i < 6; ++i)
@@ -177,7 +177,7 @@ private slots:
         QFETCH(int, count);
         QWidget *option = form_->item(ctl::optN, index).widget();
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-        QCOMPARE(int(form_->N_Game), count);
+        QCOMPARE(int(form_->game().N_Game()), count);
         QVERIFY(form_->item(ctl::cmdStart).visible());
         QCOMPARE(form_->item(ctl::lblRem, 1).caption(), QString());
     }
@@ -195,7 +195,7 @@ private slots:
         QTest::mouseClick(option, Qt::LeftButton, {}, at);
         QVERIFY(form_->item(ctl::cmdStart).visible());
         QCOMPARE(form_->item(ctl::lblRem, 1).caption(), QString());
-        QCOMPARE(int(form_->N_Game), 10);
+        QCOMPARE(int(form_->game().N_Game()), 10);
     }
 
     void waitScrollBar_data()

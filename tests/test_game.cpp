@@ -85,7 +85,7 @@ private slots:
     {
         start(200, 20);
         for (int deal = 0; deal < 30; ++deal) {
-            std::set<int> dealt(form_->Target_Idx.begin() + 1, form_->Target_Idx.end());
+            std::set<int> dealt(form_->game().Target_Idx().begin() + 1, form_->game().Target_Idx().end());
             QCOMPARE(dealt.size(), std::size_t(20));
             QCOMPARE(*dealt.begin(), 1);
             QCOMPARE(*dealt.rbegin(), 20);
@@ -96,18 +96,18 @@ private slots:
     void clicksAreJudgedAgainstTheBoard()
     {
         start(200, 20);
-        const int reference = form_->Target_Idx[0];
+        const int reference = form_->game().Target_Idx()[0];
         clickArea(wrongArea());
-        QCOMPARE(int(form_->NG_Count), 1);
+        QCOMPARE(int(form_->game().NG_Count()), 1);
         QCOMPARE(form_->item(ctl::lblNG).caption(), QStringLiteral("NG =  1"));
         QVERIFY(form_->item(ctl::lblNG).visible());
         QVERIFY(!form_->item(ctl::lblOK).visible());
-        QCOMPARE(int(form_->Target_Idx[0]), reference); // NG leaves the turn alone
+        QCOMPARE(int(form_->game().Target_Idx()[0]), reference); // NG leaves the turn alone
         clickArea(matchingArea());
-        QCOMPARE(int(form_->OK_Count), 1);
+        QCOMPARE(int(form_->game().OK_Count()), 1);
         QCOMPARE(form_->item(ctl::lblOK).caption(), QStringLiteral("OK =  1"));
         clickArea(0); // the reference compared with itself
-        QCOMPARE(int(form_->OK_Count), 2);
+        QCOMPARE(int(form_->game().OK_Count()), 2);
         QCOMPARE(int(nCALC), 3);
         QVERIFY(form_->item(ctl::lblTime).visible());
     }
@@ -115,16 +115,18 @@ private slots:
     void blackPlainAndBlackDiscDifferOnlyByTheDisc()
     {
         start(200, 20);
-        QCOMPARE(form_->Color_Tbl[1], 0.0f);
-        QCOMPARE(form_->Color_Tbl[2], 0.0001f);
+        QCOMPARE(Game::colorTable()[1], 0.0f);
+        QCOMPARE(Game::colorTable()[2], 0.0001f);
         const int plain = areaWithEntry(1), disc = areaWithEntry(2);
         QCOMPARE(form_->surface().pixelAtMm(Pos_X[plain], Pos_Y[plain]), QColor(0, 0, 0));
         QCOMPARE(form_->surface().pixelAtMm(Pos_X[disc], Pos_Y[disc]), QColor(255, 255, 255));
         QCOMPARE(form_->surface().pixelAtMm(Pos_X[disc] - 4.5, Pos_Y[disc]), QColor(0, 0, 0));
         // With a disc reference the plain black target is wrong.
-        form_->Target_Idx[0] = 2;
-        clickArea(plain);
-        QCOMPARE(int(form_->NG_Count), 1);
+        for (int turn = 0; turn < 500 && form_->game().Target_Idx()[0] != 2; ++turn)
+            form_->game().New_Turn();
+        QCOMPARE(int(form_->game().Target_Idx()[0]), 2);
+        clickArea(areaWithEntry(1));
+        QCOMPARE(int(form_->game().NG_Count()), 1);
     }
 
     void timeLabel_data()
@@ -153,27 +155,27 @@ private slots:
         start(200, 20);
         for (int d = 1; d < 101; ++d)
             nextDeal(2.0);
-        QVERIFY(form_->dealer().inProgress());
+        QVERIFY(form_->game().dealer().inProgress());
         QVERIFY(form_->item(ctl::cmdPause).visible());
         services_.clock->advance(1.9);
-        form_->dealer().poll();
-        QVERIFY(form_->dealer().inProgress());
+        form_->game().dealer().poll();
+        QVERIFY(form_->game().dealer().inProgress());
         services_.clock->advance(0.2);
-        form_->dealer().poll();
-        QVERIFY(!form_->dealer().inProgress());
+        form_->game().dealer().poll();
+        QVERIFY(!form_->game().dealer().inProgress());
         QCOMPARE(int(Deal_Count), 101);
-        QCOMPARE(form_->Elapsed, 202.0f);
+        QCOMPARE(form_->game().Elapsed(), 202.0f);
         // The closing step of the start: the "End" guide, no pause button.
         QVERIFY(!form_->item(ctl::cmdPause).visible());
         QVERIFY(form_->item(ctl::lblSousa, 0).visible());
         QCOMPARE(form_->item(ctl::lblSousa, 1).caption(),
                  QStringLiteral("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"));
         // An OK click while resting deals again, without "中止".
-        const double before = form_->Elapsed;
+        const double before = form_->game().Elapsed();
         clickArea(matchingArea());
-        QVERIFY(form_->dealer().inProgress());
+        QVERIFY(form_->game().dealer().inProgress());
         QCOMPARE(int(Deal_Count), 1);
-        QCOMPARE(form_->Elapsed, float(before + 2));
+        QCOMPARE(form_->game().Elapsed(), float(before + 2));
         QVERIFY(!form_->item(ctl::cmdPause).visible());
         QVERIFY(form_->item(ctl::lblSousa, 1).visible());
     }
@@ -183,14 +185,14 @@ private slots:
         start(200, 20);
         form_->item(ctl::vscT_Wait).setValue(50); // 5 s from the next wait on
         services_.clock->advance(2.0);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
         QCOMPARE(int(Deal_Count), 2);
-        QCOMPARE(form_->Elapsed, 7.0f); // 2 for the first deal, 5 for this one
+        QCOMPARE(form_->game().Elapsed(), 7.0f); // 2 for the first deal, 5 for this one
         services_.clock->advance(4.9);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
         QCOMPARE(int(Deal_Count), 2);
         services_.clock->advance(0.1);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
         QCOMPARE(int(Deal_Count), 3);
     }
 
@@ -202,15 +204,15 @@ private slots:
         QCOMPARE(int(Deal_Count), 3);
         clickArea(matchingArea());
         QCOMPARE(int(Deal_Count), 1);
-        QCOMPARE(form_->Elapsed, 8.0f);
+        QCOMPARE(form_->game().Elapsed(), 8.0f);
         // Only the new turn deals: one deal per wait, 101 in all.
         for (int d = 1; d < 101; ++d)
             nextDeal(2.0);
-        QCOMPARE(form_->Elapsed, 8.0f + 200.0f);
+        QCOMPARE(form_->game().Elapsed(), 8.0f + 200.0f);
         services_.clock->advance(2.0);
-        form_->dealer().poll();
-        QVERIFY(!form_->dealer().inProgress());
-        QCOMPARE(form_->Elapsed, 208.0f);
+        form_->game().dealer().poll();
+        QVERIFY(!form_->game().dealer().inProgress());
+        QCOMPARE(form_->game().Elapsed(), 208.0f);
     }
 
     void thePauseHoldsTheDealsButNotTheClicks()
@@ -219,18 +221,18 @@ private slots:
         clickButton("cmdPause");
         QCOMPARE(form_->item(ctl::cmdPause).caption(), QStringLiteral("中止解除"));
         services_.clock->advance(10);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
         QCOMPARE(int(Deal_Count), 1);
         // A correct click during the pause: new reference and first deal now.
         const auto before = std::vector<SurfaceOp>(form_->surface().ops());
-        const double elapsed = form_->Elapsed;
+        const double elapsed = form_->game().Elapsed();
         const long long drawn = form_->surface().drawnCount();
         clickArea(matchingArea());
         QCOMPARE(int(Deal_Count), 1);
-        QCOMPARE(form_->Elapsed, float(elapsed + 2));
+        QCOMPARE(form_->game().Elapsed(), float(elapsed + 2));
         QVERIFY(form_->surface().drawnCount() > drawn + 20);
         services_.clock->advance(5);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
         QCOMPARE(int(Deal_Count), 1);
         // The pause goes off after the wait's time: the deal comes at once.
         clickButton("cmdPause");
@@ -238,7 +240,7 @@ private slots:
         QCOMPARE(int(Deal_Count), 2);
         // And the next one after a full wait.
         services_.clock->advance(1.5);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
         QCOMPARE(int(Deal_Count), 2);
     }
 
@@ -250,7 +252,7 @@ private slots:
         clickButton("cmdPause");
         QCOMPARE(int(Deal_Count), 1);
         services_.clock->advance(1);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
         QCOMPARE(int(Deal_Count), 2);
     }
 
@@ -261,8 +263,8 @@ private slots:
         start(200, 0);
         QVERIFY(!eventHandled);
         QCOMPARE(int(Deal_Count), 101);
-        QVERIFY(!form_->dealer().inProgress());
-        QCOMPARE(form_->Elapsed, 0.0f);
+        QVERIFY(!form_->game().dealer().inProgress());
+        QCOMPARE(form_->game().Elapsed(), 0.0f);
         QVERIFY(!form_->item(ctl::cmdPause).visible());
         QVERIFY(form_->item(ctl::lblSousa, 1).visible());
         QCoreApplication::processEvents();
@@ -277,15 +279,15 @@ private slots:
             clickArea(hit ? matchingArea() : wrongArea());
             nextDeal(2.0);
         }
-        QCOMPARE(int(form_->OK_Count), 6);
-        QCOMPARE(int(form_->NG_Count), 4);
+        QCOMPARE(int(form_->game().OK_Count()), 6);
+        QCOMPARE(int(form_->game().NG_Count()), 4);
         QCOMPARE(form_->item(ctl::lblOK).caption(), QStringLiteral("OK =  6"));
         QCOMPARE(form_->item(ctl::lblNG).caption(), QStringLiteral("NG =  4"));
         QVERIFY(!endTextShown());
 
         const long long drawnBefore = form_->surface().drawnCount();
         clickArea(matchingArea()); // the eleventh click ends the game
-        QCOMPARE(int(form_->OK_Count), 6);
+        QCOMPARE(int(form_->game().OK_Count()), 6);
         QCOMPARE(int(nCALC), 11);
         QVERIFY(endTextShown());
         const SurfaceOp &text = form_->surface().ops().back();
@@ -304,22 +306,22 @@ private slots:
             nextDeal(2.0);
         QCOMPARE(int(Deal_Count), deals);
         QCOMPARE(form_->surface().drawnCount(), drawnAtEnd);
-        QVERIFY(!form_->dealer().inProgress());
+        QVERIFY(!form_->game().dealer().inProgress());
 
         // "もう一度": a second game whose counts start again.
         clickButton("cmdStart");
         QVERIFY(!endTextShown());
         QCOMPARE(int(nCALC), 0);
-        QCOMPARE(int(form_->OK_Count), 0);
-        QCOMPARE(int(form_->NG_Count), 0);
+        QCOMPARE(int(form_->game().OK_Count()), 0);
+        QCOMPARE(int(form_->game().NG_Count()), 0);
         QCOMPARE(form_->item(ctl::lblOK).caption(), QString());
         QVERIFY(form_->item(ctl::lblOK).visible()); // stays shown, empty
         for (int i = 0; i < 10; ++i)
             clickArea(wrongArea());
-        QCOMPARE(int(form_->NG_Count), 10);
+        QCOMPARE(int(form_->game().NG_Count()), 10);
         QVERIFY(!endTextShown());
         clickArea(wrongArea());
-        QCOMPARE(int(form_->NG_Count), 10);
+        QCOMPARE(int(form_->game().NG_Count()), 10);
         QVERIFY(endTextShown());
     }
 
@@ -328,11 +330,11 @@ private slots:
         start(10, 20);
         for (int i = 0; i < 11; ++i)
             clickArea(wrongArea());
-        QCOMPARE(int(form_->NG_Count), 10);
+        QCOMPARE(int(form_->game().NG_Count()), 10);
         form_->item(ctl::optN, 1).setValue(1); // 20
-        QCOMPARE(int(form_->N_Game), 20);
+        QCOMPARE(int(form_->game().N_Game()), 20);
         clickArea(wrongArea());
-        QCOMPARE(int(form_->NG_Count), 11);
+        QCOMPARE(int(form_->game().NG_Count()), 11);
     }
 
     void longPlayKeepsTheStackAndTheObjectsFlat()
@@ -340,9 +342,9 @@ private slots:
         // Thousands of correct clicks across many games: every deal must run
         // at the same stack depth, and no objects may pile up.
         start(200, 20);
-        const auto deal = form_->dealer().dealOnce;
+        const auto deal = form_->game().dealer().dealOnce;
         std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
-        form_->dealer().dealOnce = [&] {
+        form_->game().dealer().dealOnce = [&] {
             volatile char marker = 0;
             const auto here = reinterpret_cast<std::uintptr_t>(&marker);
             lowest = std::min(lowest, here);
@@ -356,7 +358,7 @@ private slots:
                 clickArea(matchingArea());
             clickArea(matchingArea()); // ends the game
         }
-        QCOMPARE(int(form_->OK_Count), 200);
+        QCOMPARE(int(form_->game().OK_Count()), 200);
         QVERIFY2(highest - lowest < 512, qPrintable(QString::number(highest - lowest)));
         QCOMPARE(form_->findChildren<QObject *>().size(), objectsAtStart);
     }
@@ -397,7 +399,7 @@ private slots:
             services_.random->seed(7);
             start(200, 20);
             nextDeal(2.0);
-            return std::make_pair(form_->Target_Idx, form_->surface().image().copy());
+            return std::make_pair(form_->game().Target_Idx(), form_->surface().image().copy());
         };
         const auto [dealtCached, cached] = board(true);
         const auto [dealtDirect, direct] = board(false);
@@ -431,7 +433,7 @@ private:
         const int index = count == 10 ? 0 : count == 20 ? 1 : count == 50 ? 2 : count == 100 ? 3
                         : count == 150 ? 4 : 5;
         form_->item(ctl::optN, index).setValue(1);
-        QCOMPARE(int(form_->N_Game), count);
+        QCOMPARE(int(form_->game().N_Game()), count);
         form_->item(ctl::vscT_Wait).setValue(scroll);
         clickButton("cmdStart");
     }
@@ -443,22 +445,22 @@ private:
     void nextDeal(double wait)
     {
         services_.clock->advance(wait);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
     }
     int areaWithEntry(int entry) const
     {
         for (int k = 1; k <= 20; ++k)
-            if (form_->Target_Idx[k] == entry)
+            if (form_->game().Target_Idx()[k] == entry)
                 return k;
         return -1;
     }
-    int matchingArea() const { return areaWithEntry(form_->Target_Idx[0]); }
+    int matchingArea() const { return areaWithEntry(form_->game().Target_Idx()[0]); }
     int wrongArea() const { return matchingArea() == 1 ? 2 : 1; }
     bool endTextShown() const
     {
         for (const SurfaceOp &op : form_->surface().ops())
             if (op.kind == SurfaceOp::Text && op.text.endsWith(QStringLiteral(" 回 終わりました")))
-                return op.text == Str(form_->N_Game) + QStringLiteral(" 回 終わりました");
+                return op.text == Str(form_->game().N_Game()) + QStringLiteral(" 回 終わりました");
         return false;
     }
 

@@ -318,14 +318,14 @@ private slots:
         const std::int16_t deals = Deal_Count;
 
         services_.clock->advance(2);
-        form_->dealer().poll();
+        form_->game().dealer().poll();
         QCOMPARE(Deal_Count, std::int16_t(deals + 1));
         // A click on the matching target begins a new turn on Form1 as well.
         int match = 1;
-        while (form_->Target_Idx[match] != form_->Target_Idx[0])
+        while (form_->game().Target_Idx()[match] != form_->game().Target_Idx()[0])
             ++match;
         form_->lblA_Click(match);
-        QCOMPARE(form_->OK_Count, std::int16_t(1));
+        QCOMPARE(form_->game().OK_Count(), std::int16_t(1));
 
         QVERIFY(form_->surface().drawnCount() > form1Drawn);
         QCOMPARE(readMe->surface().drawnCount(), readMeDrawn);

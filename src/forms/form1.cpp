@@ -1,23 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "forms/form1.h"
 
+#include "draw/text.h"
 #include "forms/form1_design.h"
-#include "framework/text_grid.h"
-#include "platform/control_names.h"
-
-#include "draw/line_color.h"
-#include "platform/current_form.h"
-#include "platform/services.h"
-#include "numeric/work_values.h"
+#include "forms/form_read_me.h"
 #include "forms/game_state.h"
+#include "forms/sousa.h"
+#include "framework/an_mode.h"
+#include "framework/guide_labels.h"
+#include "framework/printing.h"
 #include "framework/program_info.h"
 #include "framework/result_labels.h"
 #include "framework/std_layout.h"
-#include "framework/guide_labels.h"
 #include "framework/wait.h"
-#include "forms/form_read_me.h"
-#include "forms/sousa.h"
 #include "numeric/number_text.h"
+#include "numeric/rounding.h"
+#include "numeric/work_values.h"
+#include "platform/control_names.h"
+#include "platform/current_form.h"
+#include "platform/services.h"
+#include "tables/table_data.h"
 
 #include <cmath>
 
@@ -29,21 +31,21 @@ QString Form1Caption(const QString &fileDate)
            QStringLiteral(" の ") + QStringLiteral("Form1    ");
 }
 
-Form1::Form1() : Form(QStringLiteral("Form1"))
+Form1::Form1() : Form(QStringLiteral("Form1")), board_(*this), picker_(*this)
 {
-    TheForm1 = this;
     // A fixed border without minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     expectToFill();
     createControls();
     connectHandlers();
+    connectGame();
 }
 
 Form1::~Form1()
 {
-    if (TheForm1 == this)
-        TheForm1 = nullptr;
+    // The Read Me goes first: it hands the current form back to this one.
+    readMe_.reset();
     if (PubObj == this)
         PubObj = nullptr;
 }
@@ -57,6 +59,7 @@ void Form1::createControls()
     addStandardControls(*this, 150);
     item(ctl::lblSousa, 0).setCaption(QStringLiteral("操")); // the guide's marker
     grid_ = std::make_unique<TextGrid>(*this, 150);
+    board_.attachGrid(*grid_);
     for (int i = 7; i <= 9; ++i)
         guideTail_[static_cast<std::size_t>(i - 7)] = &item(ctl::lblSousa, i);
     addDesigned(*this, design.afterStandard);
@@ -74,7 +77,7 @@ void Form1::connectHandlers()
     connect(&item(ctl::cmdStart), &Control::clicked, this, [this] { cmdStart_Click(); });
     connect(&item(ctl::cmdChange), &Control::clicked, this, [this] { cmdChange_Click(); });
     connect(&item(ctl::Timer1), &Control::timerFired, this, [this] { Timer1_Timer(); });
-    for (int i = 0; i <= 20; ++i)
+    for (int i = 0; i <= Game::kTargets; ++i)
         connect(&item(ctl::lblA, i), &Control::clicked, this,
                 [this](int index) { lblA_Click(index); });
     for (int i = 1; i <= 50; ++i)
@@ -91,8 +94,15 @@ void Form1::connectHandlers()
     for (int i = 0; i < 4; ++i)
         connect(&item(ctl::mnu_Form1, i), &Control::clicked, this,
                 [this](int index) { mnu_Form1_Click(index); });
-    dealer_.dealOnce = [this] { Deal_Colors(); };
-    dealer_.onRest = [this] { dealingRested(); };
+}
+
+void Form1::connectGame()
+{
+    connect(&game_, &Game::gameStarted, this, [this] { showStart(); });
+    connect(&game_, &Game::turnBegun, this, [this](int reference) { showTurn(reference); });
+    connect(&game_, &Game::dealt, this, [this] { showDeal(); });
+    connect(&game_, &Game::clickJudged, this, [this](const Game::Click &c) { showClick(c); });
+    connect(&game_, &Game::restedAfterStart, this, [this] { showRest(); });
 }
 
 void Form1::Form_Load()
@@ -113,12 +123,10 @@ void Form1::Form_Load()
 void Form1::Init_Game()
 {
     Clear_Game();
-    nCALC = 0;
-    OK_Count = 0;
-    NG_Count = 0;
+    game_.clear();
     for (const QString *name : {&ctl::lblOK, &ctl::lblNG, &ctl::lblTime})
         item(*name).setCaption(QString());
-    for (int i = 0; i <= 20; ++i)
+    for (int i = 0; i <= Game::kTargets; ++i)
         item(ctl::lblA, i).setBackStyle(0);
     Control &red = item(ctl::fraCoR);
     red.setTop(140);
@@ -148,7 +156,7 @@ void Form1::optN_Click(int)
     for (int i = 0; i < 6; ++i) {
         Control &opt = item(ctl::optN, i);
         if (opt.value())
-            N_Game = static_cast<std::int16_t>(std::lround(Val(opt.caption())));
+            game_.setCount(static_cast<int>(std::lround(Val(opt.caption()))));
     }
     item(ctl::lblRem, 1).setCaption(QString());
     item(ctl::cmdStart).setVisible(true);
@@ -156,8 +164,8 @@ void Form1::optN_Click(int)
 
 void Form1::vscT_Wait_Change()
 {
-    T_Wait = static_cast<float>(item(ctl::vscT_Wait).value()) / 10.0f;
-    item(ctl::lblT_Wait, 0).setCaption(Str(T_Wait));
+    game_.setWait(static_cast<float>(item(ctl::vscT_Wait).value()) / 10.0f);
+    item(ctl::lblT_Wait, 0).setCaption(Str(game_.wait()));
 }
 
 void Form1::cmdEnd_Click() { End(); }
@@ -170,10 +178,10 @@ void Form1::closeEvent(QCloseEvent *)
 
 void Form1::cmdPause_Click()
 {
-    Check_Color();
+    picker_.Check_Color();
     Pause_Toggle();
     // A wait whose time has passed ends as soon as the pause goes off.
-    dealer_.poll();
+    game_.poll();
 }
 
 // Acts on whichever form is current.
@@ -187,6 +195,180 @@ void Form1::Timer1_Timer()
         label->setVisible(false);
 }
 
-void Form1::optUse_Click(int index) { kirofen::optUse_Click(index); }
+void Form1::optUse_Click(int index)
+{
+    item(ctl::txtEsc).SetFocus();
+    Sousa(ctl::optUse);
+    Row_Color.at(static_cast<std::size_t>(index)) = 1;
+}
+
+void Form1::cmdStart_Click()
+{
+    item(ctl::cmdStart).setVisible(false);
+    item(ctl::cmdPause).setVisible(true);
+    item(ctl::cmdEnd).setVisible(true);
+    game_.start();
+}
+
+void Form1::cmdChange_Click() { game_.New_Turn(); }
+
+void Form1::lblA_Click(int index)
+{
+    CurrentFormScope onForm(this);
+    if (game_.clicks() == 0)
+        item(ctl::lblTime).setVisible(true);
+    game_.click(index);
+}
+
+void Form1::optR_Click(int) { picker_.Check_Color(); }
+void Form1::optG_Click(int) { picker_.Check_Color(); }
+void Form1::optB_Click(int) { picker_.Check_Color(); }
+
+// A new game: empty counts, a clean board with its frame and rings.
+void Form1::showStart()
+{
+    CurrentFormScope onForm(this);
+    for (int i = 0; i <= Game::kTargets; ++i)
+        item(ctl::lblA, i).setVisible(true);
+    for (const QString *name : {&ctl::lblOK, &ctl::lblNG, &ctl::lblTime})
+        item(*name).setCaption(QString());
+    item(ctl::txtEsc).SetFocus();
+    Clear_Game();
+    item(ctl::cmdPause).setVisible(true);
+    vscT_Wait_Change();
+    board_.layOut();
+    board_.drawFrame();
+}
+
+void Form1::showTurn(int reference)
+{
+    CurrentFormScope onForm(this);
+    board_.drawReference(reference);
+}
+
+void Form1::showDeal()
+{
+    CurrentFormScope onForm(this);
+    item(ctl::lblTime).setCaption(Str(Pround(game_.Elapsed(), 0)) + QStringLiteral(" (秒)"));
+    if (AN_Mode) {
+        // The deal's table is written over itself; only the rest is emptied.
+        grid_->clear([](int i) {
+            return i == 0 || (i > 60 && i <= 60 + Game::kTargets) || (i > 90 && i <= 90 + Game::kTargets);
+        });
+        board_.writeDealTable(game_.Target_Idx());
+    } else {
+        grid_->clear();
+    }
+    board_.drawTargets(game_.Target_Idx());
+}
+
+void Form1::showClick(const Game::Click &click)
+{
+    switch (click.verdict) {
+    case Game::Verdict::Over:
+        showEnd();
+        break;
+    case Game::Verdict::Ok: {
+        Control &ok = item(ctl::lblOK);
+        ok.setVisible(true);
+        ok.setCaption(QStringLiteral("OK = ") + Str(game_.OK_Count()));
+        break;
+    }
+    case Game::Verdict::Ng: {
+        Control &ng = item(ctl::lblNG);
+        ng.setVisible(true);
+        ng.setCaption(QStringLiteral("NG = ") + Str(game_.NG_Count()));
+        break;
+    }
+    }
+}
+
+// Written again at every click after the end.
+void Form1::showEnd()
+{
+    CurrentFormScope onForm(this);
+    Moji_X = 130;
+    Moji_Y = 5;
+    Moji_Next(-1, 0, 14, Str(game_.N_Game()) + QStringLiteral(" 回 終わりました"));
+    Control &start = item(ctl::cmdStart);
+    start.setCaption(QStringLiteral("もう一度"));
+    start.setVisible(true);
+    item(ctl::cmdPause).setVisible(false);
+}
+
+void Form1::showRest()
+{
+    CurrentFormScope onForm(this);
+    Sousa(QStringLiteral("End"));
+    item(ctl::cmdPause).setVisible(false);
+}
+
+void Form1::switchAnMode()
+{
+    if (!AN_Mode) {
+        AN_Mode = true;
+        item(ctl::lblAN).setVisible(true);
+        // The picker waits for a press of the pause button.
+        item(ctl::cmdChange).setVisible(true);
+        return;
+    }
+
+    CurrentFormScope onForm(this);
+    AN_Mode = false;
+    item(ctl::lblAN).setVisible(false);
+    grid_->clear();
+    board_.coverDealTable();
+    item(ctl::cmdChange).setVisible(false);
+    picker_.hide();
+}
+
+void Form1::mnu_Form1_Click(int index)
+{
+    Hide_Sousa_5_9();
+    switch (index) {
+    case 0:
+        switchAnMode();
+        break;
+    case 1:
+        Show_Read_Me();
+        break;
+    case 2: {
+        // The game's window is printed even while the Read Me is current.
+        CurrentFormScope onForm(this);
+        Control &pause = item(ctl::cmdPause);
+        Control &end = item(ctl::cmdEnd);
+        pause.setVisible(false);
+        end.setVisible(false);
+        Printer_Print();
+        pause.setVisible(true);
+        end.setVisible(true);
+        break;
+    }
+    case 3:
+        End();
+    default:
+        break;
+    }
+}
+
+Form_Read_Me *Form1::readMe() const
+{
+    return readMe_ && readMe_->loaded() ? readMe_.get() : nullptr;
+}
+
+void Form1::Show_Read_Me()
+{
+    if (!readMe_)
+        readMe_ = std::make_unique<Form_Read_Me>(this);
+    Form_Read_Me &form = *readMe_;
+    PubObj = &form;
+    if (form.loaded())
+        form.show();
+    else
+        form.Form_Load();
+    form.raise();
+    form.surface().Cls();
+    form.writeText();
+}
 
 } // namespace kirofen

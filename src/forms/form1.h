@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The game's main window.
+// The game's main window: shows the game model and turns the player's
+// clicks into calls on it.
 
-#include "forms/dealer.h"
+#include "forms/board.h"
+#include "forms/colour_picker.h"
+#include "forms/game.h"
 #include "framework/text_grid.h"
 #include "platform/form.h"
 
@@ -13,7 +16,6 @@
 namespace kirofen {
 
 class Form_Read_Me;
-
 
 class Form1 : public Form {
     Q_OBJECT
@@ -31,18 +33,9 @@ public:
     void cmdPause_Click();
     void Timer1_Timer();
     void optUse_Click(int index);
-
-    // The game.
     void cmdStart_Click();
-    void Set_Board();
-    void New_Turn();
-    void Deal_Colors();
     void cmdChange_Click();
     void lblA_Click(int index);
-    Dealer &dealer() { return dealer_; }
-
-    // The colour picker, the AN mode and the menus.
-    void Check_Color();
     void optR_Click(int index);
     void optG_Click(int index);
     void optB_Click(int index);
@@ -51,17 +44,10 @@ public:
     // The Read Me window while it is loaded, else nullptr.
     Form_Read_Me *readMe() const;
 
-    // Game state of the form.
-    std::int16_t N_Game = 0;
-    std::int16_t OK_Count = 0;
-    std::int16_t NG_Count = 0;
-    float Ring_Ro = 0;
-    float Ring_Ri = 0;
-    float Half_Size = 0;
-    float Lvl_R = 0, Lvl_G = 0, Lvl_B = 0;
-    float Elapsed = 0;
-    std::array<std::int16_t, 21> Target_Idx{};
-    std::array<float, 21> Color_Tbl{};
+    Game &game() { return game_; }
+    const Game &game() const { return game_; }
+    Board &board() { return board_; }
+    ColourPicker &picker() { return picker_; }
 
 protected:
     // Closing the game's window ends the program, all windows with it.
@@ -70,26 +56,24 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    void drawTarget(float c, float x, float y);
-    void writeDealTable();
-    void drawSwatch(int label, float x, float c);
-    void dealingRested();
+    void connectGame();
+    void showStart();
+    void showTurn(int reference);
+    void showDeal();
+    void showClick(const Game::Click &click);
+    void showEnd();
+    void showRest();
     void switchAnMode();
 
+    Game game_;
     // The text grid lblOOF(0..150), looked up once: every deal empties it.
-    Control &grid(int i) { return (*grid_)[i]; }
     std::unique_ptr<TextGrid> grid_;
+    Board board_;
+    ColourPicker picker_;
     // The guide labels the guide timer hides ten times a second, looked up once.
     std::array<Control *, 3> guideTail_{};
-
-    Dealer dealer_;
-    // Game starts whose closing step waits for the dealing to rest.
-    int startsAwaitingRest_ = 0;
     std::unique_ptr<Form_Read_Me> readMe_;
 };
-
-// The game's form while it exists; the game's routines always draw on it.
-inline Form1 *TheForm1 = nullptr;
 
 // The window caption made from the program file's date.
 QString Form1Caption(const QString &fileDate);

@@ -6,7 +6,7 @@
 #include "platform/services.h"
 
 #include "draw/line_color.h"
-#include "forms/form1.h"
+#include "draw/text.h"
 #include "framework/guide_labels.h"
 #include "platform/current_form.h"
 #include "framework/an_mode.h"
@@ -20,6 +20,10 @@
 namespace kirofen {
 
 namespace {
+
+// The author's contact lines; placeholders that reach no one.
+const char *const kContactPostal = "〒000-0000  東京都 例示区 見本町 0-0-0  Kirofen Lab";
+const char *const kContactPhoneMail = "TEL 000-0000-0000    E-mail  kirofen@example.jp";
 
 const char *const kMenuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--- 戻る", "     印刷", "     終了"};
 
@@ -35,7 +39,7 @@ QString ReadMeCaption(const QString &fileDate)
            QStringLiteral("     Read_Me");
 }
 
-Form_Read_Me::Form_Read_Me() : Form(QStringLiteral("Form_Read_Me"))
+Form_Read_Me::Form_Read_Me(Form *home) : Form(QStringLiteral("Form_Read_Me")), home_(home)
 {
     setDesignGeometry(kLeftMm, kTopMm, kWidthMm, kHeightMm);
     createControls();
@@ -47,7 +51,7 @@ Form_Read_Me::Form_Read_Me() : Form(QStringLiteral("Form_Read_Me"))
 Form_Read_Me::~Form_Read_Me()
 {
     if (PubObj == this)
-        PubObj = TheForm1;
+        PubObj = home_;
 }
 
 void Form_Read_Me::createControls()
@@ -127,9 +131,9 @@ void Form_Read_Me::unload()
     // opening loads it again.
     loaded_ = false;
     hide();
-    PubObj = TheForm1;
-    if (TheForm1)
-        TheForm1->show();
+    PubObj = home_;
+    if (home_)
+        home_->show();
 }
 
 void Form_Read_Me::closeEvent(QCloseEvent *event)
@@ -137,6 +141,26 @@ void Form_Read_Me::closeEvent(QCloseEvent *event)
     if (loaded_)
         unload();
     event->accept();
+}
+
+void Form_Read_Me::writeText()
+{
+    Moji_X = 10;
+    Moji_Y = 15;
+    Moji_Next(1, 0, -11, QStringLiteral("脳 の 活性化 の プログラムです。"));
+    Moji_Next(0, 2, 0, QStringLiteral("前頭前野を鍛えるソフトです。"));
+    Moji_Next(0, 2, 0, QStringLiteral("。"));
+    Moji_Y = 160;
+    Moji_Next(1, 1, 9, QString());
+    Moji_Next(3, 1, 9, QStringLiteral("改良点やトラブルが出た時は下記にご連絡下さい。"));
+    Moji_X = 95.5f;
+    Moji_Y = Moji_Y - 3.5f;
+    Moji_Next(3, 0, 0, QString());
+    Moji_X = 10;
+    Moji_Next(-1, 1, 0, QStringLiteral("連絡先"));
+    Moji_X = 30;
+    Moji_Next(0, -3, 0, QString::fromUtf8(kContactPostal));
+    Moji_Next(0, 0.5f, 0, QString::fromUtf8(kContactPhoneMail));
 }
 
 } // namespace kirofen

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The Read Me window. Form1 draws the Read Me text on it; its own menu
-// leads back to the game, prints the window or ends the program.
+// The Read Me window: the program's account of itself. Its own menu leads
+// back to the form that opened it, prints the window or ends the program.
 
 #include "platform/form.h"
+
+#include <QPointer>
 
 namespace kirofen {
 
@@ -13,12 +15,15 @@ inline float Grid_Left = 0;
 class Form_Read_Me : public Form {
     Q_OBJECT
 public:
-    Form_Read_Me();
+    // home: the form that the back item and closing return to.
+    explicit Form_Read_Me(Form *home = nullptr);
     ~Form_Read_Me() override;
 
     // Runs at every opening after the window was unloaded or never loaded.
     void Form_Load();
     void mnu_Form_Read_Me_Click(int index);
+    // Writes the Read Me text on the (current) window.
+    void writeText();
 
     // Loaded: opened and not yet sent back to the game.
     bool loaded() const { return loaded_; }
@@ -32,6 +37,7 @@ private:
     void unload();
 
     bool loaded_ = false;
+    QPointer<Form> home_;
 };
 
 // The window caption made from the program file's date.

@@ -3,7 +3,6 @@
 #include "platform/control_names.h"
 #include "tables/table_data.h"
 
-#include "forms/form1.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
 #include "framework/result_labels.h"
@@ -56,12 +55,5 @@ void Sousa(const QString &keyword)
     Show_Ref();
 }
 
-void optUse_Click(int index)
-{
-    if (TheForm1)
-        TheForm1->item(ctl::txtEsc).SetFocus();
-    Sousa(ctl::optUse);
-    Row_Color.at(static_cast<std::size_t>(index)) = 1;
-}
 
 } // namespace kirofen

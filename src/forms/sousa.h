@@ -9,7 +9,5 @@ namespace kirofen {
 
 // Keyword (any letter case): "End_Inp", "optUse" or "End".
 void Sousa(const QString &keyword);
-// An adopt button of the hidden choice grid, index 1..50.
-void optUse_Click(int index);
 
 } // namespace kirofen
