@@ -71,7 +71,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME kirofen)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS fonts-ipafont-gothic)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6sql6-sqlite")
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION [[colour-matching reaction game
 A reference target stands above a board of twenty coloured targets that
 are dealt out anew at a chosen interval; the player clicks the one that
@@ -81,7 +81,7 @@ Japanese user interface.]])
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libkirofen-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev, libqt6sql6-sqlite, fonts-ipafont-gothic")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION [[library for calculation screens, from the game Kirofen
 Static libraries, headers and a CMake package (find_package(Kirofen)) for
 drawing on a window in millimetres with LineColor codes, text, ruled

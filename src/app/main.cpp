@@ -1,18 +1,50 @@
 // SPDX-License-Identifier: MIT
 #include "forms/form1.h"
+#include "forms/record_store.h"
 #include "platform/app_setup.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextStream>
+#include <cstdio>
 #include <QIcon>
 #include <QStringList>
 
 namespace {
 
-// --help and --version print and end the program; any other argument is
-// ignored. Both work where no display can be opened: the command line is
-// read before the window system is, and only these two make a (windowless)
-// application object for the parser's texts.
+// Writes the records as CSV to `file` and returns the exit status; no
+// window opens.
+int exportRecords(const QString &file, bool clicks)
+{
+    const QString path = kirofen::RecordStore::defaultPath();
+    auto fail = [](const QString &why) {
+        std::fprintf(stderr, "kirofen: %s\n", qPrintable(why));
+        return 1;
+    };
+    if (!QFileInfo::exists(path))
+        return fail(QStringLiteral("no records yet (%1)").arg(QDir::toNativeSeparators(path)));
+    kirofen::RecordStore store;
+    if (!store.open(path))
+        return fail(store.problem());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        return fail(QStringLiteral("%1: %2").arg(file, out.errorString()));
+    QTextStream stream(&out);
+    const bool written = clicks ? store.writeClicksCsv(stream) : store.writeGamesCsv(stream);
+    if (!written || !out.commit())
+        return fail(QStringLiteral("%1: %2").arg(file, out.errorString()));
+    return 0;
+}
+
+// --help, --version and the exports end the program; any other argument is
+// ignored. They work where no display can be opened: the command line is
+// read before the window system is, and only these make a (windowless)
+// application object.
 void handleCommandLine(int &argc, char *argv[])
 {
     QStringList arguments;
@@ -22,11 +54,28 @@ void handleCommandLine(int &argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("A colour-matching reaction game."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption games(QStringLiteral("export-records"),
+                                   QStringLiteral("Write one CSV row per game played to <file>."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption clicks(QStringLiteral("export-clicks"),
+                                    QStringLiteral("Write one CSV row per click of every game to <file>."),
+                                    QStringLiteral("file"));
+    parser.addOption(games);
+    parser.addOption(clicks);
     const bool known = parser.parse(arguments); // false for unknown options
     const bool helpAll = parser.isSet(QStringLiteral("help-all"));
-    if (!parser.isSet(help) && !helpAll && !parser.isSet(version))
+    if (!parser.isSet(help) && !helpAll && !parser.isSet(version) && !parser.isSet(games) &&
+        !parser.isSet(clicks))
         return;
     QCoreApplication app(argc, argv);
+    if (!parser.isSet(help) && !helpAll && !parser.isSet(version)) {
+        int status = 0;
+        if (parser.isSet(games))
+            status = exportRecords(parser.value(games), false);
+        if (status == 0 && parser.isSet(clicks))
+            status = exportRecords(parser.value(clicks), true);
+        std::exit(status);
+    }
     if (known)
         parser.process(app); // Qt's own handling, --help-all included
     if (parser.isSet(version))
@@ -43,11 +92,22 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     kirofen::setupApplication();
     kirofen::Form1 form;
+    // The history of games; the game stays playable without it.
+    kirofen::RecordStore records;
+    if (records.open(kirofen::RecordStore::defaultPath()))
+        form.attachRecords(records);
+    QSettings settings;
+    form.rememberSettings(settings);
     // The installed icon, for window lists that do not take it from the
     // desktop entry; none when the program runs from its build folder.
     // Looking it up in the icon theme takes milliseconds, so the window
     // shows first.
     form.afterFirstFrame = [] { QApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName())); };
     form.Form_Load();
+    if (!records.movedAside().isEmpty())
+        kirofen::MsgBox(QStringLiteral("記録のファイルが壊れていたので、次の場所に移しました。\n") +
+                            QDir::toNativeSeparators(records.movedAside()) +
+                            QStringLiteral("\n新しい記録を始めます。"),
+                        kirofen::MsgButtons::Ok, kirofen::MsgIcon::Warning, QStringLiteral("Kirofen"));
     return app.exec();
 }

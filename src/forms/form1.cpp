@@ -21,7 +21,13 @@
 #include "platform/services.h"
 #include "tables/table_data.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputEvent>
+#include <QSettings>
 #include <cmath>
+#include <ctime>
+#include <limits>
 
 namespace kirofen {
 
@@ -31,7 +37,30 @@ QString Form1Caption(const QString &fileDate)
            QStringLiteral(" の ") + QStringLiteral("Form1    ");
 }
 
-Form1::Form1() : Form(QStringLiteral("Form1")), board_(*this), picker_(*this)
+namespace {
+
+// When a press happened, in seconds of the monotonic clock. On X the event
+// carries the server's time of the press (milliseconds of the same
+// monotonic clock, in 32 bits); elsewhere, or when the stamp looks foreign,
+// the time it is handled stands in.
+double pressTime(const QInputEvent &event)
+{
+    const double handled = clockService().monotonicSeconds();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return handled;
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    const auto nowMs = static_cast<std::uint32_t>(static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
+                                                  static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u);
+    const std::uint32_t age = nowMs - static_cast<std::uint32_t>(event.timestamp());
+    return age < 2000 ? handled - age / 1000.0 : handled;
+}
+
+} // namespace
+
+Form1::Form1()
+    : Form(QStringLiteral("Form1")), board_(*this), picker_(*this),
+      lastPressAt_(std::numeric_limits<double>::quiet_NaN())
 {
     // A fixed border without minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -40,10 +69,14 @@ Form1::Form1() : Form(QStringLiteral("Form1")), board_(*this), picker_(*this)
     createControls();
     connectHandlers();
     connectGame();
+    // Presses anywhere, and the frames that show the deals, are timed.
+    qApp->installEventFilter(this);
+    canvas()->installEventFilter(this);
 }
 
 Form1::~Form1()
 {
+    qApp->removeEventFilter(this);
     // The Read Me goes first: it hands the current form back to this one.
     readMe_.reset();
     if (PubObj == this)
@@ -118,6 +151,7 @@ void Form1::Form_Load()
     N_Inp = 0;
     Std_Layout();
     Init_Game();
+    restoreSettings();
 }
 
 void Form1::Init_Game()
@@ -158,6 +192,8 @@ void Form1::optN_Click(int)
         if (opt.value())
             game_.setCount(static_cast<int>(std::lround(Val(opt.caption()))));
     }
+    if (settings_)
+        settings_->setValue(QStringLiteral("game/count"), int(game_.N_Game()));
     item(ctl::lblRem, 1).setCaption(QString());
     item(ctl::cmdStart).setVisible(true);
 }
@@ -166,14 +202,77 @@ void Form1::vscT_Wait_Change()
 {
     game_.setWait(static_cast<float>(item(ctl::vscT_Wait).value()) / 10.0f);
     item(ctl::lblT_Wait, 0).setCaption(Str(game_.wait()));
+    if (settings_)
+        settings_->setValue(QStringLiteral("game/wait_tenths"), item(ctl::vscT_Wait).value());
 }
 
-void Form1::cmdEnd_Click() { End(); }
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        lastPressAt_ = pressTime(*static_cast<QInputEvent *>(event));
+    } else if (event->type() == QEvent::Paint && watched == canvas() && dealAwaitingFrame_) {
+        // The frame goes to the screen as soon as this paint is done.
+        QMetaObject::invokeMethod(
+            this, [this, deal = std::exchange(dealAwaitingFrame_, 0)] {
+                game_.noteBoardShown(deal, clockService().monotonicSeconds());
+            },
+            Qt::QueuedConnection);
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Form1::attachRecords(RecordStore &store)
+{
+    recorder_ = std::make_unique<GameRecorder>(game_, store);
+    connect(recorder_.get(), &GameRecorder::saved, this, [this](const GameRecord &g, bool best) {
+        if (g.finished)
+            showRecordLine(g, best);
+    });
+}
+
+void Form1::rememberSettings(QSettings &settings) { settings_ = &settings; }
+
+void Form1::restoreSettings()
+{
+    if (!settings_)
+        return;
+    const QVariant wait = settings_->value(QStringLiteral("game/wait_tenths"));
+    if (wait.isValid())
+        item(ctl::vscT_Wait).setValue(wait.toInt());
+    const int count = settings_->value(QStringLiteral("game/count")).toInt();
+    for (int i = 0; i < 6 && count > 0; ++i) {
+        Control &opt = item(ctl::optN, i);
+        if (std::lround(Val(opt.caption())) == count) {
+            opt.setValue(1);
+            optN_Click(i);
+        }
+    }
+}
+
+// Below the end text, where nothing else stands.
+void Form1::showRecordLine(const GameRecord &g, bool best)
+{
+    if (std::isnan(g.meanMs))
+        return;
+    CurrentFormScope onForm(this);
+    Moji(3, 152, 15, 10,
+         QStringLiteral("平均反応 ") + QString::number(std::lround(g.meanMs)) + QStringLiteral(" ms") +
+             (best ? QStringLiteral("  ﾍﾞｽﾄ!") : QString()));
+}
+
+void Form1::endProgram()
+{
+    if (recorder_)
+        recorder_->cutOff();
+    End();
+}
+
+void Form1::cmdEnd_Click() { endProgram(); }
 
 void Form1::closeEvent(QCloseEvent *)
 {
     // As "終了": at once, whatever waits are running.
-    End();
+    endProgram();
 }
 
 void Form1::cmdPause_Click()
@@ -217,7 +316,7 @@ void Form1::lblA_Click(int index)
     CurrentFormScope onForm(this);
     if (game_.clicks() == 0)
         item(ctl::lblTime).setVisible(true);
-    game_.click(index);
+    game_.click(index, std::exchange(lastPressAt_, std::numeric_limits<double>::quiet_NaN()));
 }
 
 void Form1::optR_Click(int) { picker_.Check_Color(); }
@@ -260,6 +359,7 @@ void Form1::showDeal()
         grid_->clear();
     }
     board_.drawTargets(game_.Target_Idx());
+    dealAwaitingFrame_ = game_.dealSerial();
 }
 
 void Form1::showClick(const Game::Click &click)
@@ -345,7 +445,7 @@ void Form1::mnu_Form1_Click(int index)
         break;
     }
     case 3:
-        End();
+        endProgram();
     default:
         break;
     }
@@ -358,8 +458,13 @@ Form_Read_Me *Form1::readMe() const
 
 void Form1::Show_Read_Me()
 {
-    if (!readMe_)
+    if (!readMe_) {
         readMe_ = std::make_unique<Form_Read_Me>(this);
+        readMe_->beforeEnd = [this] {
+            if (recorder_)
+                recorder_->cutOff();
+        };
+    }
     Form_Read_Me &form = *readMe_;
     PubObj = &form;
     if (form.loaded())

@@ -6,9 +6,11 @@
 #include "forms/board.h"
 #include "forms/colour_picker.h"
 #include "forms/game.h"
+#include "forms/game_recorder.h"
 #include "framework/text_grid.h"
 #include "platform/form.h"
 
+#include <QSettings>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -44,12 +46,20 @@ public:
     // The Read Me window while it is loaded, else nullptr.
     Form_Read_Me *readMe() const;
 
+    // Keeps a record of every game in the store (which must outlive the form).
+    void attachRecords(RecordStore &store);
+    GameRecorder *recorder() { return recorder_.get(); }
+    // Remembers the chosen count and wait there and brings them back at
+    // the next loading.
+    void rememberSettings(QSettings &settings);
+
     Game &game() { return game_; }
     const Game &game() const { return game_; }
     Board &board() { return board_; }
     ColourPicker &picker() { return picker_; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing the game's window ends the program, all windows with it.
     void closeEvent(QCloseEvent *event) override;
 
@@ -64,6 +74,10 @@ private:
     void showEnd();
     void showRest();
     void switchAnMode();
+    void showRecordLine(const GameRecord &game, bool best);
+    void restoreSettings();
+    // Ends the program, after writing a game cut off by it.
+    [[noreturn]] void endProgram();
 
     Game game_;
     // The text grid lblOOF(0..150), looked up once: every deal empties it.
@@ -73,6 +87,12 @@ private:
     // The guide labels the guide timer hides ten times a second, looked up once.
     std::array<Control *, 3> guideTail_{};
     std::unique_ptr<Form_Read_Me> readMe_;
+    std::unique_ptr<GameRecorder> recorder_;
+    QSettings *settings_ = nullptr;
+    // The last mouse press, in seconds of the monotonic clock; NaN if none.
+    double lastPressAt_;
+    // The deal waiting for its frame to reach the screen; 0 if none.
+    int dealAwaitingFrame_ = 0;
 };
 
 // The window caption made from the program file's date.

@@ -119,6 +119,8 @@ void Form_Read_Me::mnu_Form_Read_Me_Click(int index)
         Printer_Print();
         break;
     case 3:
+        if (beforeEnd)
+            beforeEnd();
         End();
     default:
         break;

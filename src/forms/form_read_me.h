@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace kirofen {
 
@@ -22,6 +23,8 @@ public:
     // Runs at every opening after the window was unloaded or never loaded.
     void Form_Load();
     void mnu_Form_Read_Me_Click(int index);
+    // Runs before its "終了" ends the program.
+    std::function<void()> beforeEnd;
     // Writes the Read Me text on the (current) window.
     void writeText();
 

@@ -5,6 +5,8 @@
 #include "numeric/random.h"
 #include "numeric/work_values.h"
 
+#include <cmath>
+
 namespace kirofen {
 
 namespace {
@@ -85,6 +87,8 @@ void Game::Deal_Colors()
 {
     elapsed_ += T_Wait;
     ++deals_;
+    ++serial_;
+    shownAt_ = std::numeric_limits<double>::quiet_NaN();
     Rnd_Draw(kTargets, 1, kTargets);
     for (std::size_t k = 1; k <= kTargets; ++k)
         targets_[k] = static_cast<std::int16_t>(Rnd_Sel[k]);
@@ -97,9 +101,18 @@ void Game::dealingRested()
         emit restedAfterStart();
 }
 
-Game::Verdict Game::click(int area)
+void Game::noteBoardShown(int serial, double at)
+{
+    if (serial == serial_ && std::isnan(shownAt_))
+        shownAt_ = at;
+}
+
+Game::Verdict Game::click(int area, double pressedAt)
 {
     Click c;
+    // A press before the deal showed was aimed at the deal before it.
+    if (pressedAt >= shownAt_)
+        c.reactionMs = (pressedAt - shownAt_) * 1000.0;
     c.area = area;
     c.number = clicks_ + 1;
     c.reference = targets_[0];

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace kirofen {
@@ -32,6 +33,9 @@ public:
         Verdict verdict = Verdict::Ng;
         int reference = 0;  // colour entry of the reference
         int entry = 0;      // colour entry of the clicked target
+        // Milliseconds from the showing of the deal judged against to the
+        // press; NaN when either moment is unknown.
+        double reactionMs = std::numeric_limits<double>::quiet_NaN();
     };
 
     Game();
@@ -57,7 +61,14 @@ public:
     // One deal of the targets now (the dealer calls it on its schedule).
     void Deal_Colors();
     // Judges a click on area `area`: 1..20 a target, 0 the reference itself.
-    Verdict click(int area);
+    // pressedAt: when the press happened, in seconds of the monotonic clock
+    // (NaN: unknown).
+    Verdict click(int area, double pressedAt = std::numeric_limits<double>::quiet_NaN());
+    // The deal of that serial reached the screen at `at` (monotonic seconds).
+    // A note for a deal that is no longer the present one is ignored.
+    void noteBoardShown(int serial, double at);
+    // Counts every deal of the program's life; names the deal on show.
+    int dealSerial() const { return serial_; }
     // Looks again at the clock and the pause (the pause may have gone off).
     void poll() { dealer_.poll(); }
 
@@ -100,6 +111,8 @@ private:
     int deals_ = 0;
     Board targets_{};
     int startsAwaitingRest_ = 0;
+    int serial_ = 0;
+    double shownAt_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 } // namespace kirofen
