@@ -124,52 +124,70 @@ bool RecordStore::open(const QString &path)
     return open_;
 }
 
-bool RecordStore::openFile()
+// Damaged: the file is there but is no SQLite database, or fails its check.
+RecordStore::Opening RecordStore::tryOpen()
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (QSqlDatabase::contains(connection_))
-            QSqlDatabase::removeDatabase(connection_);
+    Opening result = Opening::Failed;
+    {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         if (!db.isValid()) {
             problem_ = QStringLiteral("The SQLite driver of Qt is not installed.");
-            return false;
-        }
-        db.setDatabaseName(path_);
-        if (!db.open()) {
-            problem_ = db.lastError().text();
-            return false;
-        }
-        QSqlQuery check(db);
-        const bool ran = check.exec(QStringLiteral("PRAGMA quick_check"));
-        const bool healthy = ran && check.next() && check.value(0).toString() == QLatin1String("ok");
-        if (healthy || (!ran && !isDamage(check.lastError()))) {
-            if (!ran) {
-                problem_ = check.lastError().text();
-                return false;
+        } else {
+            db.setDatabaseName(path_);
+            if (!db.open()) {
+                problem_ = db.lastError().text();
+            } else {
+                QSqlQuery check(db);
+                const bool ran = check.exec(QStringLiteral("PRAGMA quick_check"));
+                if (ran && check.next() && check.value(0).toString() == QLatin1String("ok"))
+                    result = Opening::Open;
+                else if (ran || isDamage(check.lastError()))
+                    result = Opening::Damaged;
+                else
+                    problem_ = check.lastError().text();
             }
-            exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-            exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-            exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-            return true;
+            if (result != Opening::Open)
+                db.close();
         }
-        check.finish();
-        db.close();
-        if (attempt == 0)
-            moveAside();
     }
-    problem_ = QStringLiteral("The records file %1 is damaged and cannot be moved aside.")
-                   .arg(QDir::toNativeSeparators(path_));
-    return false;
+    if (result != Opening::Open)
+        QSqlDatabase::removeDatabase(connection_);
+    return result;
+}
+
+bool RecordStore::openFile()
+{
+    // A file that does not even start as a database is moved aside before
+    // SQLite touches it (or its log).
+    QFile file(path_);
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0 && !file.read(16).startsWith("SQLite format 3")) {
+        file.close();
+        moveAside();
+    }
+    file.close();
+    Opening opening = tryOpen();
+    if (opening == Opening::Damaged) {
+        moveAside();
+        opening = tryOpen();
+    }
+    if (opening == Opening::Damaged)
+        problem_ = QStringLiteral("The records file %1 is damaged and cannot be moved aside.")
+                       .arg(QDir::toNativeSeparators(path_));
+    if (opening != Opening::Open)
+        return false;
+    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    return true;
 }
 
 void RecordStore::moveAside()
 {
-    QSqlDatabase::removeDatabase(connection_);
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = path_ + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = path_ + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
-    if (!QFile::rename(path_, target))
+    if (!movedAside_.isEmpty() || !QFile::rename(path_, target))
         return;
     movedAside_ = target;
     // The log and index of the damaged file belong with it.
@@ -239,9 +257,10 @@ bool RecordStore::save(GameRecord &g)
     q.prepare(QStringLiteral(
         "INSERT INTO games (started_at, utc_offset_s, count, wait_s, ok, ng, mean_ms, median_ms, finished,"
         " program_version) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QString version = g.programVersion.isNull() ? QStringLiteral("") : g.programVersion;
     for (const QVariant &v : {QVariant(isoUtc(g.startedUtc)), QVariant(g.utcOffsetS), QVariant(g.count),
                               QVariant(double(g.waitS)), QVariant(g.ok), QVariant(g.ng), optional(g.meanMs),
-                              optional(g.medianMs), QVariant(g.finished ? 1 : 0), QVariant(g.programVersion)})
+                              optional(g.medianMs), QVariant(g.finished ? 1 : 0), QVariant(version)})
         q.addBindValue(v);
     bool ok = q.exec();
     const qint64 id = q.lastInsertId().toLongLong();
@@ -251,9 +270,10 @@ bool RecordStore::save(GameRecord &g)
     for (const ClickRecord &r : g.clicks) {
         if (!ok)
             break;
+        int at = 0;
         for (const QVariant &v : {QVariant(id), QVariant(r.number), QVariant(r.area), QVariant(r.ok ? 1 : 0),
                                   optional(r.reactionMs), QVariant(double(r.waitS)), QVariant(r.anMode ? 1 : 0)})
-            c.addBindValue(v);
+            c.bindValue(at++, v);
         ok = c.exec();
     }
     if (!ok || !db.commit()) {
@@ -298,7 +318,7 @@ std::vector<GameRecord> RecordStore::games(int limit, bool withClicks) const
     c.prepare(QStringLiteral("SELECT click, area, ok, reaction_ms, wait_s, an_mode FROM clicks"
                              " WHERE game_id = ? ORDER BY click"));
     for (GameRecord &g : out) {
-        c.addBindValue(g.id);
+        c.bindValue(0, g.id);
         if (!c.exec())
             continue;
         while (c.next()) {

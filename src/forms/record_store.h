@@ -82,6 +82,8 @@ public:
     bool writeClicksCsv(QTextStream &out) const;
 
 private:
+    enum class Opening { Open, Damaged, Failed };
+    Opening tryOpen();
     bool openFile();
     bool migrate();
     bool exec(const QString &sql);
