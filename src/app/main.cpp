@@ -92,8 +92,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     kirofen::setupApplication();
     kirofen::Form1 form;
-    // The history of games; the game stays playable without it.
+    // The history of games; the game stays playable without it, and the
+    // records window says why it is missing.
     kirofen::RecordStore records;
+    form.setRecordStore(records);
     if (records.open(kirofen::RecordStore::defaultPath()))
         form.attachRecords(records);
     QSettings settings;

@@ -4,6 +4,7 @@
 #include "draw/text.h"
 #include "forms/form1_design.h"
 #include "forms/form_read_me.h"
+#include "forms/form_records.h"
 #include "forms/game_state.h"
 #include "forms/sousa.h"
 #include "framework/an_mode.h"
@@ -77,7 +78,8 @@ Form1::Form1()
 Form1::~Form1()
 {
     qApp->removeEventFilter(this);
-    // The Read Me goes first: it hands the current form back to this one.
+    // The second windows go first: they hand the current form back to this one.
+    recordsWindow_.reset();
     readMe_.reset();
     if (PubObj == this)
         PubObj = nullptr;
@@ -124,7 +126,7 @@ void Form1::connectHandlers()
         connect(&item(ctl::optB, level), &Control::clicked, this,
                 [this](int index) { optB_Click(index); });
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         connect(&item(ctl::mnu_Form1, i), &Control::clicked, this,
                 [this](int index) { mnu_Form1_Click(index); });
 }
@@ -221,12 +223,18 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
+void Form1::setRecordStore(const RecordStore &store) { records_ = &store; }
+
 void Form1::attachRecords(RecordStore &store)
 {
+    setRecordStore(store);
     recorder_ = std::make_unique<GameRecorder>(game_, store);
     connect(recorder_.get(), &GameRecorder::saved, this, [this](const GameRecord &g, bool best) {
         if (g.finished)
             showRecordLine(g, best);
+        // An open records window shows the game just written.
+        if (Form_Records *window = recordsWindow())
+            window->drawRecords();
     });
 }
 
@@ -446,6 +454,9 @@ void Form1::mnu_Form1_Click(int index)
     }
     case 3:
         endProgram();
+    case 4:
+        Show_Records();
+        break;
     default:
         break;
     }
@@ -454,6 +465,29 @@ void Form1::mnu_Form1_Click(int index)
 Form_Read_Me *Form1::readMe() const
 {
     return readMe_ && readMe_->loaded() ? readMe_.get() : nullptr;
+}
+
+Form_Records *Form1::recordsWindow() const
+{
+    return recordsWindow_ && recordsWindow_->loaded() ? recordsWindow_.get() : nullptr;
+}
+
+void Form1::Show_Records()
+{
+    // A window made for another store would show the wrong history.
+    if (recordsWindow_ && !recordsWindow_->loaded() && &recordsWindow_->store() != records_)
+        recordsWindow_.reset();
+    if (!recordsWindow_)
+        recordsWindow_ = std::make_unique<Form_Records>(*records_, this);
+    Form_Records &form = *recordsWindow_;
+    if (form.loaded()) {
+        PubObj = &form;
+        form.show();
+        form.drawRecords();
+    } else {
+        form.Form_Load();
+    }
+    form.raise();
 }
 
 void Form1::Show_Read_Me()

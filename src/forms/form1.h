@@ -18,6 +18,7 @@
 namespace kirofen {
 
 class Form_Read_Me;
+class Form_Records;
 
 class Form1 : public Form {
     Q_OBJECT
@@ -46,8 +47,14 @@ public:
     // The Read Me window while it is loaded, else nullptr.
     Form_Read_Me *readMe() const;
 
+    // The history that the records window shows, whether or not it opened
+    // (the window then says why); it must outlive the form.
+    void setRecordStore(const RecordStore &store);
     // Keeps a record of every game in the store (which must outlive the form).
     void attachRecords(RecordStore &store);
+    void Show_Records();
+    // The records window while it is open, else nullptr.
+    Form_Records *recordsWindow() const;
     GameRecorder *recorder() { return recorder_.get(); }
     // Remembers the chosen count and wait there and brings them back at
     // the next loading.
@@ -88,6 +95,10 @@ private:
     std::array<Control *, 3> guideTail_{};
     std::unique_ptr<Form_Read_Me> readMe_;
     std::unique_ptr<GameRecorder> recorder_;
+    // Stands in for the history until one is set: a store never opened.
+    RecordStore noRecords_;
+    const RecordStore *records_ = &noRecords_;
+    std::unique_ptr<Form_Records> recordsWindow_;
     QSettings *settings_ = nullptr;
     // The last mouse press, in seconds of the monotonic clock; NaN if none.
     double lastPressAt_;

@@ -11,7 +11,7 @@ namespace {
 using K = ControlKind;
 
 constexpr double kCountTops[] = {6.4, 11.6, 16.9, 22.2, 27.5, 32.8};
-constexpr const char *kMenuCaptions[] = {"(ﾒﾆｭ- ﾊﾞｰ)", "　     Read Me", "       印刷", "       終了"};
+constexpr const char *kMenuCaptions[] = {"(ﾒﾆｭ- ﾊﾞｰ)", "　     Read Me", "       印刷", "       終了", "       記録"};
 
 struct PickerFrame {
     const QString &frame;
@@ -113,7 +113,7 @@ std::vector<ControlDesign> afterStandard()
                         .size(2.8, 2.8).hidden());
     }
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         d.push_back(designed(K::Menu, ctl::mnu_Form1, i).caption(kMenuCaptions[i]));
     return d;
 }

@@ -21,6 +21,8 @@
     X(Timer1) X(lblM) X(lblVsc1) X(vsc1) X(mnu_Form1)                                             \
     /* the Read Me form */                                                                        \
     X(lblGamenSize) X(lblSetFocus) X(mnu_Form_Read_Me)                                            \
+    /* the records window */                                                                     \
+    X(mnu_Form_Records)                                                                           \
     /* the library gallery */                                                                     \
     X(mnu_Gallery)
 
