@@ -40,7 +40,7 @@ constexpr float kTableFs = 9;
 constexpr float kTableTop = 22;
 constexpr float kRecentLeft = 10;
 constexpr float kBestsLeft = 126;
-constexpr float kBestNoteLeft = 208;
+constexpr float kBestNoteLeft = 211;
 
 // The chart, in form millimetres: the game axis, the plot's height above
 // it, and the two value axes.
@@ -354,7 +354,7 @@ void Form_Records::drawBests(const RecordsSummary &summary)
     Row_Clear();
     header(1, kBlue, {"回数", "待ち", "ゲーム", "最速平均", "その日", "最高"});
     header(2, kBlue, {"", "(秒)", "数", "(ms)", "", "正答率%"});
-    columns({{5, 0}, {6, 1}, {7, 0}, {9, -1}, {12, -1}, {8, -1}});
+    columns({{5, 0}, {6, 1}, {7, 0}, {9, -1}, {12, -1}, {9, -1}});
     const int rows = std::min(static_cast<int>(summary.bests.size()), kBestRows);
     for (int row = 1; row <= rows; ++row) {
         const RecordsBest &b = summary.bests[static_cast<std::size_t>(row - 1)];
@@ -364,7 +364,7 @@ void Form_Records::drawBests(const RecordsSummary &summary)
         Rnd_Tab[3][r] = static_cast<float>(b.games);
         Cell_Txt[4][r] = cell(decimals(b.fastestMeanMs, 0), 9);
         Cell_Txt[5][r] = std::isnan(b.fastestMeanMs) ? cell(missing(), 12) : b.fastestOn;
-        Cell_Txt[6][r] = cell(decimals(b.bestAccuracy, 1), 8);
+        Cell_Txt[6][r] = cell(decimals(b.bestAccuracy, 1), 9);
     }
     Tbl_NoZeroLast = 0;
     PrintJL(kBestsLeft, kTableTop, kTableFs, 0, 2, -1, rows, 6);
