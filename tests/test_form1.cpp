@@ -373,6 +373,7 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(EndCalled, form_->cmdEnd_Click());
         QCOMPARE(services_.end->calls, 1);
+        QCOMPARE(services_.end->status, kEndedStatus);
     }
 
     void japaneseTextHasRealGlyphs()

@@ -104,6 +104,24 @@ private slots:
         QVERIFY(!after);
         QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
         QCOMPARE(fx_.fakes.end->calls, 1);
+        QCOMPARE(fx_.fakes.end->status, kRefusedStatus);
+    }
+
+    // A refusal in values shows the box that Show_2V would show, icon and
+    // all, and the program ends as refused; nothing after it runs.
+    void refuseValues()
+    {
+        bool after = false;
+        QVERIFY(endsProgram([&] {
+            RefuseValues({{"Ista", std::int32_t(4)}, {"Lm", 0.1}, {"Ld", 0.1f}}, "Sub PrintiL");
+            after = true;
+        }));
+        QVERIFY(!after);
+        QCOMPARE(shownBoxes(*fx_.fakes.messages),
+                 QStringList{"Sub PrintiL | OK | Ista = 4\\r\\rLm = .1\\r\\rLd = .1"});
+        QCOMPARE(fx_.fakes.messages->shown[0].icon, MsgIcon::None);
+        QCOMPARE(fx_.fakes.end->calls, 1);
+        QCOMPARE(fx_.fakes.end->status, kRefusedStatus);
     }
 
     // The program's texts break lines with carriage returns; a message box

@@ -54,6 +54,7 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(EndCalled, form_->mnu_Form1_Click(3));
         QCOMPARE(services_.end->calls, 1);
+        QCOMPARE(services_.end->status, kEndedStatus);
     }
 
     void openingLoadsTheWindow()
@@ -288,6 +289,7 @@ private slots:
         form1Menu(1);
         QVERIFY_THROWS_EXCEPTION(EndCalled, form_->readMe()->mnu_Form_Read_Me_Click(3));
         QCOMPARE(services_.end->calls, 1);
+        QCOMPARE(services_.end->status, kEndedStatus);
     }
 
     // Form1's timer hides the bottom guide labels of the Read Me while it

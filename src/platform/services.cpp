@@ -49,10 +49,10 @@ public:
 
 class RealEnd final : public EndService {
 public:
-    void end() override
+    void end(int status) override
     {
         // All windows go at once; nothing of the program runs afterwards.
-        std::exit(0);
+        std::exit(status);
     }
 };
 
@@ -212,9 +212,9 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     return msgService().show(text, buttons, icon, title);
 }
 
-void End()
+void End(int status)
 {
-    endService().end();
+    endService().end(status);
     // An end service must not come back; if one does, stop here anyway.
     std::terminate();
 }
@@ -222,7 +222,7 @@ void End()
 void Refuse(const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon)
 {
     MsgBox(text, buttons, icon, title);
-    End();
+    End(kRefusedStatus);
 }
 
 void DoEvents()

@@ -25,11 +25,12 @@ public:
                            const QString &title) = 0;
 };
 
-// Ends the program. The real one never returns; a test one may throw.
+// Ends the program with an exit status. The real one never returns; a test
+// one may throw.
 class EndService {
 public:
     virtual ~EndService() = default;
-    virtual void end() = 0;
+    virtual void end(int status) = 0;
 };
 
 class ClockService {
@@ -89,9 +90,14 @@ void installFiles(std::unique_ptr<FileService> s);
 
 MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString());
+// The program's exit status: ended by the user ("終了", the window closed),
+// or stopped by a refusal, which the shell must not take for success.
+constexpr int kEndedStatus = 0;
+constexpr int kRefusedStatus = 1;
 // Stops the program at once; nothing after it runs.
-[[noreturn]] void End();
-// A routine's refusal: the message box, then End. Nothing after it runs.
+[[noreturn]] void End(int status = kEndedStatus);
+// A routine's refusal: the message box, then End with kRefusedStatus.
+// Nothing after it runs.
 [[noreturn]] void Refuse(const QString &text, const QString &title = QString(),
                          MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
 // Handles all pending events.

@@ -14,9 +14,10 @@ MsgResult RecordingMessageBox::show(const QString &text, MsgButtons buttons, Msg
     return r;
 }
 
-void ThrowingEnd::end()
+void ThrowingEnd::end(int exitStatus)
 {
     ++calls;
+    status = exitStatus;
     throw EndCalled{};
 }
 

@@ -31,7 +31,8 @@ struct EndCalled {};
 class ThrowingEnd final : public EndService {
 public:
     int calls = 0;
-    void end() override;
+    int status = -1; // of the last call
+    void end(int status) override;
 };
 
 class FakeClock final : public ClockService {
