@@ -8,7 +8,7 @@
 #include "forms/form1_design.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
-#include "numeric/work_values.h"
+#include "draw/text.h"
 #include "forms/game_state.h"
 #include "framework/program_info.h"
 #include "framework/std_layout.h"

@@ -7,6 +7,7 @@
 #include "draw/line_color.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
+#include "draw/text.h"
 #include "numeric/work_values.h"
 #include "forms/game_state.h"
 #include "numeric/number_text.h"

@@ -3,10 +3,9 @@
 // the pairs' layout, the box returning or ending; and the text a real box
 // shows for carriage returns.
 #include "calls.h"
-#include "fixture.h"
+#include "numeric_fixture.h"
 #include "numeric/named_values.h"
-#include "platform/app_setup.h"
-#include "platform/display_text.h"
+#include "core/display_text.h"
 
 #include <QtTest>
 #include <cstdint>
@@ -17,9 +16,7 @@ using namespace kirofen::testing;
 class TestNamedValues : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupApplication(); }
     void init() { fx_.start(); }
-    void cleanup() { fx_.finish(); }
 
     // A value keeps its own type's text: a single is not widened to the 15
     // digits of its double value, an integer has no point.
@@ -150,8 +147,8 @@ private slots:
     }
 
 private:
-    Fixture fx_;
+    NumericFixture fx_;
 };
 
-QTEST_MAIN(TestNamedValues)
+QTEST_GUILESS_MAIN(TestNamedValues)
 #include "test_named_values.moc"

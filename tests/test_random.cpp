@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/current_form.h"
 #include "numeric/number_text.h"
+#include "framework/random_decimals.h"
 #include "numeric/random.h"
 
 #include <QtTest>

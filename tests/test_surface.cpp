@@ -2,7 +2,7 @@
 // The persistent drawing surface and the scaling of a form.
 #include "platform/app_setup.h"
 #include "platform/control_names.h"
-#include "platform/display_text.h"
+#include "core/display_text.h"
 #include "platform/form.h"
 
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "draw/line_color.h"
 #include "platform/current_form.h"
 #include "platform/services.h"
-#include "numeric/work_values.h"
+#include "draw/text.h"
 #include "forms/game_state.h"
 #include "framework/program_info.h"
 #include "framework/result_labels.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numeric/named_values.h"
 
-#include "platform/services.h"
+#include "core/services.h"
 
 namespace kirofen {
 

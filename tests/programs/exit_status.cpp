@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Ends the program one way, with the program's real End, so that the shell
 // sees the status it leaves:
-//   exit_status refuse   a numeric routine refuses                 (1)
-//   exit_status values   a table routine refuses in a value box    (1)
-//   exit_status button   the game's "終了" button is clicked        (0)
-//   exit_status menu     the game's menu entry "終了" is chosen     (0)
+//   exit_status refuse   a numeric routine refuses, with no windows  (1)
+//   exit_status values   a table routine refuses in a value box     (1)
+//   exit_status button   the game's "終了" button is clicked         (0)
+//   exit_status menu     the game's menu entry "終了" is chosen      (0)
 // Message boxes are written to standard output ("title | text", carriage
-// returns as \r) and answered OK at once. Coming back from the call is a fault of its own (3).
+// returns as \r) and answered OK at once. Coming back from the call is a
+// fault of its own (3).
 
 #include "forms/form1.h"
 #include "platform/app_setup.h"
@@ -55,14 +56,15 @@ int main(int argc, char *argv[])
         return 2;
     }
     const char *how = argv[1];
-    QApplication app(argc, argv);
-    setupApplication();
     installMessageBox(std::make_unique<PrintedMessageBox>());
-
+    // The numbers refuse without any window system.
     if (std::strcmp(how, "refuse") == 0) {
         AtnD(0, 0);
         cameBack("AtnD(0, 0)");
     }
+
+    QApplication app(argc, argv);
+    setupApplication(); // keeps the message box installed above
     if (std::strcmp(how, "values") == 0) {
         Form form(QStringLiteral("Table"));
         PubObj = &form;
