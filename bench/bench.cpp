@@ -13,7 +13,7 @@
 #include "draw/text.h"
 #include "numeric/work_values.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 

@@ -2,7 +2,7 @@
 // The game form at start-up: its controls, caption, idle screen, the count
 // choice and the wait-time scroll bar.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "fixture.h"
 #include "forms/form1.h"
 #include "forms/form1_design.h"

@@ -2,7 +2,8 @@
 // Form1's menus and the Read Me window: its load, its text, its own menu,
 // and the game going on behind it.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "forms/form1_design.h"
 #include "fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"

@@ -3,7 +3,7 @@
 
 #include "forms/form1_design.h"
 #include "framework/text_grid.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 
 #include "draw/line_color.h"
 #include "platform/current_form.h"

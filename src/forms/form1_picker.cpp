@@ -3,7 +3,8 @@
 #include "forms/form1.h"
 
 #include "framework/text_grid.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "forms/form1_design.h"
 #include "platform/services.h"
 
 #include "draw/lines.h"

@@ -3,7 +3,12 @@
 // The Read Me window. Form1 draws the Read Me text on it; its own menu
 // leads back to the game, prints the window or ends the program.
 
+#include "platform/control_names.h"
 #include "platform/form.h"
+
+// The Read Me's own controls, beside the standard ones.
+#define KIROFEN_READ_ME_CONTROL_NAMES(X) X(lblGamenSize) X(lblSetFocus) X(mnu_Form_Read_Me)
+KIROFEN_DECLARE_CONTROL_NAMES(KIROFEN_READ_ME_CONTROL_NAMES, readMe)
 
 namespace kirofen {
 

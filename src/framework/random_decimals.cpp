@@ -2,7 +2,7 @@
 #include "framework/random_decimals.h"
 
 #include "core/services.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "numeric/number_text.h"
 #include "numeric/random.h"
 #include "numeric/rounding.h"

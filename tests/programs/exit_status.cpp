@@ -11,7 +11,7 @@
 
 #include "forms/form1.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
 #include "platform/services.h"
