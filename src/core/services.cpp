@@ -99,7 +99,13 @@ private:
     std::uint64_t reseeds_ = 0;
 };
 
-MessageBoxService &msgService() { return installedOr<ConsoleMessageBox>(services().messageBox); }
+// The console box stands in without taking the slot, so that the platform
+// can still tell whether anyone installed a box.
+MessageBoxService &msgService()
+{
+    static ConsoleMessageBox console;
+    return services().messageBox ? *services().messageBox : console;
+}
 EndService &endService() { return installedOr<RealEnd>(services().end); }
 RandomService &randomService() { return installedOr<RealRandom>(services().random); }
 

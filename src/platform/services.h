@@ -30,7 +30,7 @@ public:
     virtual QString programFilePath() = 0;
 };
 
-// Message boxes become windows, unless a message box is installed already.
+// Message boxes become windows, unless another message box was installed.
 void installWidgetMessageBox();
 // The real ones stand wherever nothing else was put.
 void installPrinter(std::unique_ptr<PrinterService> s);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Ends the program one way, with the program's real End, so that the shell
 // sees the status it leaves:
+//   exit_status console  a numeric routine refuses, with no windows
+//                        and no message box installed               (1)
 //   exit_status refuse   a numeric routine refuses, with no windows  (1)
 //   exit_status values   a table routine refuses in a value box     (1)
 //   exit_status button   the game's "終了" button is clicked         (0)
@@ -52,10 +54,16 @@ public:
 int main(int argc, char *argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: exit_status refuse|values|button|menu\n");
+        std::fprintf(stderr, "usage: exit_status console|refuse|values|button|menu\n");
         return 2;
     }
     const char *how = argv[1];
+    // Without a window system and with no box installed, the message goes
+    // to standard error.
+    if (std::strcmp(how, "console") == 0) {
+        AtnD(0, 0);
+        cameBack("AtnD(0, 0)");
+    }
     installMessageBox(std::make_unique<PrintedMessageBox>());
     // The numbers refuse without any window system.
     if (std::strcmp(how, "refuse") == 0) {
