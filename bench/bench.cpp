@@ -10,9 +10,10 @@
 // leaves the start-up out).
 #include "forms/form1.h"
 #include "forms/game_state.h"
+#include "draw/text.h"
 #include "numeric/work_values.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 

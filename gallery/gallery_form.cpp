@@ -6,7 +6,6 @@
 #include "framework/printing.h"
 #include "framework/program_info.h"
 #include "framework/std_layout.h"
-#include "platform/control_names.h"
 #include "platform/current_form.h"
 #include "platform/services.h"
 

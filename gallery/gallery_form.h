@@ -5,7 +5,11 @@
 // page-change button (lblChange over its face) at the top right.
 
 #include "gallery_page.h"
+#include "platform/control_names.h"
 #include "platform/form.h"
+
+#define KIROFEN_GALLERY_CONTROL_NAMES(X) X(mnu_Gallery)
+KIROFEN_DECLARE_CONTROL_NAMES(KIROFEN_GALLERY_CONTROL_NAMES, gallery)
 
 #include <vector>
 

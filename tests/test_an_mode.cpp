@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The AN mode of the game form and its colour picker.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "forms/form1_design.h"
 #include "fixture.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"

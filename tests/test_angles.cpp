@@ -3,9 +3,8 @@
 // quadrant, turning about the origin, the arc functions with their own
 // constants and argument checks, and the bracket angle.
 #include "calls.h"
-#include "fixture.h"
+#include "numeric_fixture.h"
 #include "numeric/angles.h"
-#include "platform/app_setup.h"
 
 #include <QtTest>
 #include <cmath>
@@ -17,9 +16,7 @@ using namespace kirofen::testing;
 class TestAngles : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupApplication(); }
     void init() { fx_.start(); }
-    void cleanup() { fx_.finish(); }
 
     void values_data()
     {
@@ -189,8 +186,8 @@ private slots:
     }
 
 private:
-    Fixture fx_;
+    NumericFixture fx_;
 };
 
-QTEST_MAIN(TestAngles)
+QTEST_GUILESS_MAIN(TestAngles)
 #include "test_angles.moc"

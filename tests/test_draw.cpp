@@ -11,7 +11,6 @@
 #include "platform/app_setup.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
-#include "numeric/work_values.h"
 
 #include <QtTest>
 #include <cmath>

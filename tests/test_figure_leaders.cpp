@@ -15,7 +15,6 @@
 #include "figures/page_button.h"
 #include "numeric/trig.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
 

@@ -2,13 +2,13 @@
 // The game form at start-up: its controls, caption, idle screen, the count
 // choice and the wait-time scroll bar.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "fixture.h"
 #include "forms/form1.h"
 #include "forms/form1_design.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
-#include "numeric/work_values.h"
+#include "draw/text.h"
 #include "forms/game_state.h"
 #include "framework/program_info.h"
 #include "framework/std_layout.h"
@@ -373,6 +373,7 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(EndCalled, form_->cmdEnd_Click());
         QCOMPARE(services_.end->calls, 1);
+        QCOMPARE(services_.end->status, kEndedStatus);
     }
 
     void japaneseTextHasRealGlyphs()

@@ -19,7 +19,6 @@
 #include "pages.h"
 #include "figures/page_button.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
 #include "platform/current_form.h"
 
 #include <QAction>

@@ -2,11 +2,13 @@
 // The game: board, deals, judging clicks, the end of a game, and the deal
 // schedule (superseding turns, the pause, zero waits, long play).
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "forms/form1_design.h"
 #include "fixture.h"
 #include "draw/line_color.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
+#include "draw/text.h"
 #include "numeric/work_values.h"
 #include "forms/game_state.h"
 #include "numeric/number_text.h"

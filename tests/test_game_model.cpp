@@ -8,6 +8,7 @@
 #include "forms/game_state.h"
 #include "framework/wait.h"
 #include "numeric/work_values.h"
+#include "draw/text.h"
 
 #include <QtTest>
 

@@ -2,7 +2,8 @@
 // Operation-guide labels: the hide routines and their stop at a missing
 // label, the game timer's tick, and the input guide's keywords.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "forms/form1_design.h"
 #include "fixture.h"
 #include "forms/form1.h"
 #include "forms/sousa.h"

@@ -9,7 +9,7 @@
 #include "framework/std_layout.h"
 #include "input_form.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "platform/current_form.h"
 
 #include <QSignalSpy>

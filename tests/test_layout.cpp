@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The standard layout, the result and remark labels and the reference box.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "fixture.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"

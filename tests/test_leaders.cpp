@@ -8,7 +8,6 @@
 #include "drawing.h"
 #include "fixture.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
 

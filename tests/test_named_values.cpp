@@ -3,10 +3,9 @@
 // the pairs' layout, the box returning or ending; and the text a real box
 // shows for carriage returns.
 #include "calls.h"
-#include "fixture.h"
+#include "numeric_fixture.h"
 #include "numeric/named_values.h"
-#include "platform/app_setup.h"
-#include "platform/display_text.h"
+#include "core/display_text.h"
 
 #include <QtTest>
 #include <cstdint>
@@ -17,9 +16,7 @@ using namespace kirofen::testing;
 class TestNamedValues : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupApplication(); }
     void init() { fx_.start(); }
-    void cleanup() { fx_.finish(); }
 
     // A value keeps its own type's text: a single is not widened to the 15
     // digits of its double value, an integer has no point.
@@ -104,6 +101,24 @@ private slots:
         QVERIFY(!after);
         QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
         QCOMPARE(fx_.fakes.end->calls, 1);
+        QCOMPARE(fx_.fakes.end->status, kRefusedStatus);
+    }
+
+    // A refusal in values shows the box that Show_2V would show, icon and
+    // all, and the program ends as refused; nothing after it runs.
+    void refuseValues()
+    {
+        bool after = false;
+        QVERIFY(endsProgram([&] {
+            RefuseValues({{"Ista", std::int32_t(4)}, {"Lm", 0.1}, {"Ld", 0.1f}}, "Sub PrintiL");
+            after = true;
+        }));
+        QVERIFY(!after);
+        QCOMPARE(shownBoxes(*fx_.fakes.messages),
+                 QStringList{"Sub PrintiL | OK | Ista = 4\\r\\rLm = .1\\r\\rLd = .1"});
+        QCOMPARE(fx_.fakes.messages->shown[0].icon, MsgIcon::None);
+        QCOMPARE(fx_.fakes.end->calls, 1);
+        QCOMPARE(fx_.fakes.end->status, kRefusedStatus);
     }
 
     // The program's texts break lines with carriage returns; a message box
@@ -132,8 +147,8 @@ private slots:
     }
 
 private:
-    Fixture fx_;
+    NumericFixture fx_;
 };
 
-QTEST_MAIN(TestNamedValues)
+QTEST_GUILESS_MAIN(TestNamedValues)
 #include "test_named_values.moc"

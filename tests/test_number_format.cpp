@@ -4,6 +4,7 @@
 // check prints, and the common logarithm with its refusal.
 #include "calls.h"
 #include "fixture.h"
+#include "draw/decimal_places.h"
 #include "numeric/number_format.h"
 #include "numeric/random.h"
 #include "platform/app_setup.h"

@@ -160,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNumberText)
+QTEST_GUILESS_MAIN(TestNumberText)
 #include "test_number_text.moc"

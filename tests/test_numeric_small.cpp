@@ -112,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNumericSmall)
+QTEST_GUILESS_MAIN(TestNumericSmall)
 #include "test_numeric_small.moc"

@@ -2,9 +2,8 @@
 // Preferred numbers between two bounds and prime numbers from a bound on:
 // the lists, what stays in them, the refusals and the limits of the lists.
 #include "calls.h"
-#include "fixture.h"
+#include "numeric_fixture.h"
 #include "numeric/preferred_numbers.h"
-#include "platform/app_setup.h"
 
 #include <QtTest>
 #include <cmath>
@@ -36,14 +35,12 @@ QList<int> primes()
 class TestPreferredNumbers : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupApplication(); }
     void init()
     {
         fx_.start();
         Ref_List.fill(-9);
         Prime_List.fill(-9);
     }
-    void cleanup() { fx_.finish(); }
 
     void refNum_data()
     {
@@ -191,8 +188,8 @@ private slots:
     }
 
 private:
-    Fixture fx_;
+    NumericFixture fx_;
 };
 
-QTEST_MAIN(TestPreferredNumbers)
+QTEST_GUILESS_MAIN(TestPreferredNumbers)
 #include "test_preferred_numbers.moc"

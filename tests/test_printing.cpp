@@ -2,7 +2,8 @@
 // Printing a form: tidying it for paper, the stamp, the print or the AN
 // preview, and putting the rules back.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "forms/form1_design.h"
 #include "fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"

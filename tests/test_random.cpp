@@ -3,12 +3,13 @@
 // repeated ranges and their limit, the reorderings of Dat_Tab and N_, and
 // the refusals that end the program.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "fixture.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
 #include "numeric/number_text.h"
+#include "framework/random_decimals.h"
 #include "numeric/random.h"
 
 #include <QtTest>

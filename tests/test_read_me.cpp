@@ -2,7 +2,8 @@
 // Form1's menus and the Read Me window: its load, its text, its own menu,
 // and the game going on behind it.
 #include "fakes.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "forms/form1_design.h"
 #include "fixture.h"
 #include "draw/text.h"
 #include "forms/form1.h"
@@ -54,6 +55,7 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(EndCalled, form_->mnu_Form1_Click(3));
         QCOMPARE(services_.end->calls, 1);
+        QCOMPARE(services_.end->status, kEndedStatus);
     }
 
     void openingLoadsTheWindow()
@@ -288,6 +290,7 @@ private slots:
         form1Menu(1);
         QVERIFY_THROWS_EXCEPTION(EndCalled, form_->readMe()->mnu_Form_Read_Me_Click(3));
         QCOMPARE(services_.end->calls, 1);
+        QCOMPARE(services_.end->status, kEndedStatus);
     }
 
     // Form1's timer hides the bottom guide labels of the Read Me while it

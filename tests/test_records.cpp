@@ -9,7 +9,7 @@
 #include "forms/game.h"
 #include "forms/game_recorder.h"
 #include "forms/record_store.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 
 #include <QProcess>
 #include <QScrollBar>

@@ -9,7 +9,7 @@
 #include "forms/record_store.h"
 #include "framework/an_mode.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 #include "platform/current_form.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The persistent drawing surface and the scaling of a form.
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
-#include "platform/display_text.h"
+#include "framework/control_names.h"
+#include "core/display_text.h"
 #include "platform/form.h"
 
 #include <QLabel>
@@ -10,6 +10,9 @@
 #include <QtTest>
 #include <algorithm>
 #include <random>
+
+#define KIROFEN_SURFACE_TEST_CONTROL_NAMES(X) X(lblProbe) X(cmdProbe)
+KIROFEN_DECLARE_CONTROL_NAMES(KIROFEN_SURFACE_TEST_CONTROL_NAMES, surfaceTest)
 
 using namespace kirofen;
 
@@ -223,7 +226,7 @@ private slots:
         form.resize(600, 400);
         form.surface().Line(15, 15, 70, 35, 0x00FFFF, Surface::Shape::FilledBox);
         form.surface().Line(10, 25, 80, 25, 0x0000FF);
-        Control &label = form.add(ControlKind::Label, ctl::lblA, 1);
+        Control &label = form.add(ControlKind::Label, ctl::lblProbe, 1);
         label.setGeometry(20, 20, 40, 8);
         label.setFontSize(12);
         label.setFontBold(bold);
@@ -296,7 +299,7 @@ private slots:
         };
         int index = 0;
         for (const Shown &l : labels) {
-            Control &label = form.add(ControlKind::Label, ctl::lblA, index++);
+            Control &label = form.add(ControlKind::Label, ctl::lblProbe, index++);
             label.setGeometry(l.left, l.top, l.width, l.height);
             label.setFontSize(12);
             label.setForeColor(0x800000);
@@ -311,7 +314,7 @@ private slots:
         Control &level = form.add(ControlKind::Line, ctl::Line1);
         level.setEnds(5, 66, 100, 66);
         level.setBorderColor(0x008000);
-        Control &above = form.add(ControlKind::Label, ctl::lblA, index);
+        Control &above = form.add(ControlKind::Label, ctl::lblProbe, index);
         above.setGeometry(40, 36, 22, 8);
         above.setFontSize(12);
         above.setBackStyle(1);
@@ -381,7 +384,7 @@ private slots:
         form.setFixedScale(1.0);
         form.resize(500, 300);
         auto setUp = [&](int index, double top, const QString &caption) -> Control & {
-            Control &label = form.add(ControlKind::Label, ctl::lblA, index);
+            Control &label = form.add(ControlKind::Label, ctl::lblProbe, index);
             label.move(10, top);
             label.setAutoSize(true);
             label.setBorderStyle(1);
@@ -394,7 +397,7 @@ private slots:
         };
         const QString caption = QStringLiteral("経過時間 12.5 秒");
         setUp(0, 10, caption);
-        Control &hidden = form.add(ControlKind::Label, ctl::lblA, 1);
+        Control &hidden = form.add(ControlKind::Label, ctl::lblProbe, 1);
         hidden.setVisible(false);
         hidden.move(10, 40);
         hidden.setAutoSize(true);
@@ -421,12 +424,12 @@ private slots:
         hidden.setVisible(false);
         QTRY_COMPARE(patch(hiddenPatch), blank);
         hidden.setCaption(QStringLiteral("経過"));
-        form.item(ctl::lblA, 0).setCaption(QStringLiteral("経過"));
+        form.item(ctl::lblProbe, 0).setCaption(QStringLiteral("経過"));
         const QImage shorter = patch(shownPatch);
         QVERIFY(shorter != expected);
         hidden.setVisible(true);
         QTRY_COMPARE(patch(hiddenPatch), shorter);
-        QCOMPARE(hidden.width(), form.item(ctl::lblA, 0).width());
+        QCOMPARE(hidden.width(), form.item(ctl::lblProbe, 0).width());
     }
 
     // Drawings changing beneath a label, or the label's own changes, make
@@ -435,7 +438,7 @@ private slots:
     {
         Form form(QStringLiteral("Repaints"));
         form.setFixedScale(1.0);
-        Control &label = form.add(ControlKind::Label, ctl::lblA, 1);
+        Control &label = form.add(ControlKind::Label, ctl::lblProbe, 1);
         label.setGeometry(20, 20, 30, 8);
         label.setBorderStyle(1);
         form.resize(400, 300);
@@ -604,19 +607,21 @@ private slots:
     }
 
     // A missing control is skipped in silence, so a misspelt name built at
-    // run time would go unseen; the name check reports it.
+    // run time would go unseen; the name check reports it. Names declared
+    // anywhere, by a test as by a layer, are known.
     void nameCheckReportsUnknownNames()
     {
         Form form(QStringLiteral("Named"));
-        form.add(ControlKind::Label, ctl::lblOOF, 0);
+        form.add(ControlKind::Label, ctl::lblProbe, 0);
         QStringList unknown;
         Form::setNameCheck([&unknown](const QString &name) { unknown << name; });
-        QVERIFY(form.item(ctl::lblOOF, 0).exists());
-        QVERIFY(!form.item(ctl::lblRes, 3).exists()); // known, just absent here
-        QVERIFY(!form.item(QStringLiteral("lblOFF"), 0).exists());
+        QVERIFY(form.item(ctl::lblProbe, 0).exists());
+        QVERIFY(!form.item(ctl::cmdProbe).exists()); // declared, just absent here
+        QVERIFY(!form.item(ctl::lblRes, 3).exists()); // declared by the screen routines
+        QVERIFY(!form.item(QStringLiteral("lblPorbe"), 0).exists());
         QVERIFY(!form.has(QStringLiteral("cmdStrat")));
         Form::setNameCheck(nullptr);
-        QCOMPARE(unknown, QStringList({"lblOFF", "cmdStrat"}));
+        QCOMPARE(unknown, QStringList({"lblPorbe", "cmdStrat"}));
     }
 
     // At any scale a text is as long as the design measures it, so that

@@ -708,6 +708,7 @@ private slots:
         QVERIFY(endsProgram(print));
         QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
         QCOMPARE(fx_.fakes.end->calls, 1);
+        QCOMPARE(fx_.fakes.end->status, kRefusedStatus);
         QCOMPARE(surface().drawnCount(), 0LL);
         QCOMPARE(Col_X[0], -1.f);
         QCOMPARE(N_[0], -1.f);

@@ -7,7 +7,6 @@
 #include "fixture.h"
 #include "numeric/rounding.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
 

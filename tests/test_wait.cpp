@@ -2,7 +2,7 @@
 // Waiting and the pause: events handled inside a wait, the pause holding
 // it, the pause button's look, the resting screen and the notices.
 #include "draw/text.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "fakes.h"
 #include "fixture.h"
 #include "forms/form1.h"

@@ -11,6 +11,7 @@ void resetDrawState()
 {
     Pen_R = Pen_G = Pen_B = 0;
     Moji_X = Moji_Y = 0;
+    nCALC = 0;
     Poly_X = {};
     Poly_Y = {};
 }

@@ -4,7 +4,7 @@
 namespace kirofen {
 
 // Puts the drawing layer's module state (pen levels, running-text position,
-// polyline ends) back to its start-up values.
+// the click count nCALC, polyline ends) back to its start-up values.
 void resetDrawState();
 
 } // namespace kirofen

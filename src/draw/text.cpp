@@ -5,7 +5,6 @@
 #include "numeric/rounding.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
-#include "numeric/work_values.h"
 #include "platform/services.h"
 #include "numeric/number_text.h"
 

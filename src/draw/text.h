@@ -11,12 +11,16 @@
 // cell top lies Moji_H(size) above it.
 
 #include <QString>
+#include <cstdint>
 
 namespace kirofen {
 
 // Running text: left edge and the reference line of the last line written.
 inline float Moji_X = 0;
 inline float Moji_Y = 0;
+// Clicks on the click areas in this game, OK and NG alike; the forms count
+// them and Print_nCALC prints them.
+inline std::int16_t nCALC = 0;
 
 // Prints Text with its reference line at Y; leaves the font size and the
 // print position as they were, and colour, bold and underline reset.

@@ -5,7 +5,6 @@
 #include "draw/line_color.h"
 #include "draw/text.h"
 #include "numeric/rounding.h"
-#include "platform/control_names.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
 #include "platform/services.h"

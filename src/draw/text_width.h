@@ -2,7 +2,13 @@
 #pragma once
 // Widths of texts in millimetres, for laying texts out beside lines.
 
+#include "platform/control_names.h"
+
 #include <QString>
+
+// The hidden label that takes the text to measure.
+#define KIROFEN_TEXT_WIDTH_CONTROL_NAMES(X) X(lblMOJIwidth)
+KIROFEN_DECLARE_CONTROL_NAMES(KIROFEN_TEXT_WIDTH_CONTROL_NAMES, textWidth)
 
 namespace kirofen {
 

@@ -150,11 +150,10 @@ void Gn(float Code, float X1, float Y1, float X2, float Y2, float H, float Side,
 
 void Gnn(float Code, float Side, const QString &Text, std::int16_t Keta)
 {
-    if ((X1n == 0 && X2n == 0) || (Y1n == 0 && Y2n == 0)) {
-        Show_4V(QStringLiteral("X1n"), X1n, QStringLiteral("X2n"), X2n, QStringLiteral("X3n"), X3n,
-                QStringLiteral("Y3n"), Y3n, QStringLiteral("Sub Gnn"));
-        End();
-    }
+    if ((X1n == 0 && X2n == 0) || (Y1n == 0 && Y2n == 0))
+        RefuseValues({{QStringLiteral("X1n"), X1n}, {QStringLiteral("X2n"), X2n}, {QStringLiteral("X3n"), X3n},
+                      {QStringLiteral("Y3n"), Y3n}},
+                     QStringLiteral("Sub Gnn"));
     const float t = std::floor(Code);
     if (t >= 1 && t <= 3)
         Gn(Code, X1n, Y1n, X2n, Y2n, Y3n, Side, Text, Keta);

@@ -155,11 +155,9 @@ void roundCorner(WorkTable &w, int i)
     if (dn == 0 && r3 == 0)
         refuseRow(QStringLiteral("C23 = 0"), i);
     const float sp = r1 / dp, sn = r3 / dn;
-    if (sp > 1 || sn > 1) {
-        Show_3V(QStringLiteral("i"), i, QStringLiteral("R1 / C21s"), sp, QStringLiteral("R3 / C23s"), sn,
-                QStringLiteral("Sub Draw_R"));
-        End();
-    }
+    if (sp > 1 || sn > 1)
+        RefuseValues({{QStringLiteral("i"), i}, {QStringLiteral("R1 / C21s"), sp}, {QStringLiteral("R3 / C23s"), sn}},
+                     QStringLiteral("Sub Draw_R"));
     const float am = edgeTowards(k.at, p, sp, 1);
     const float an = edgeTowards(k.at, n, sn, -1);
     const Corner corner = cornerOf(am, an);

@@ -4,7 +4,6 @@
 #include "figures/frame.h"
 #include "figures/shapes.h"
 #include "figures/texts.h"
-#include "platform/control_names.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
 #include "platform/services.h"

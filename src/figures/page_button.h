@@ -6,7 +6,12 @@
 // "前のﾍﾟ-ｼﾞへ　" (black) or "次のﾍﾟ-ｼﾞへ　" (blue), or a white blank when
 // there is no page to go to.
 
+#include "platform/control_names.h"
+
 #include <cstdint>
+
+#define KIROFEN_PAGE_BUTTON_CONTROL_NAMES(X) X(lblChange)
+KIROFEN_DECLARE_CONTROL_NAMES(KIROFEN_PAGE_BUTTON_CONTROL_NAMES, pageButton)
 
 namespace kirofen {
 

@@ -150,10 +150,8 @@ void Gs(float Code, float X, float Y, float A, float W, float H, float Rc)
 void Gg_Poly(float Code, float X, float Y, float A, std::int16_t I1, std::int16_t I2)
 {
     ensureFigureScale();
-    if (I1 < 0 || I2 < 0 || I1 > kLastPolyRow || I2 > kLastPolyRow) {
-        Show_2V(QStringLiteral("I1"), I1, QStringLiteral("I2"), I2, QStringLiteral("Sub Gg_Poly"));
-        End();
-    }
+    if (I1 < 0 || I2 < 0 || I1 > kLastPolyRow || I2 > kLastPolyRow)
+        RefuseValues({{QStringLiteral("I1"), I1}, {QStringLiteral("I2"), I2}}, QStringLiteral("Sub Gg_Poly"));
     const float k = std::max(1.0f, std::trunc(std::fabs(Code)));
     Gg_Pen(std::fabs(Code));
     const float c = Frac_5(std::fabs(Code));

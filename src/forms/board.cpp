@@ -8,7 +8,7 @@
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
 #include "numeric/work_values.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 #include "platform/form.h"
 
 #include <cmath>

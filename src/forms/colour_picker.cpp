@@ -7,7 +7,7 @@
 #include "framework/result_labels.h"
 #include "numeric/number_text.h"
 #include "numeric/work_values.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
 

@@ -2,7 +2,7 @@
 #include "forms/form1_design.h"
 
 #include "platform/color.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 
 namespace kirofen {
 

@@ -2,7 +2,7 @@
 #include "forms/form_read_me.h"
 
 #include "framework/text_grid.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "platform/services.h"
 
 #include "draw/line_color.h"

@@ -3,10 +3,15 @@
 // The Read Me window: the program's account of itself. Its own menu leads
 // back to the form that opened it, prints the window or ends the program.
 
+#include "platform/control_names.h"
 #include "platform/form.h"
 
 #include <QPointer>
 #include <functional>
+
+// The Read Me's own controls, beside the standard ones.
+#define KIROFEN_READ_ME_CONTROL_NAMES(X) X(lblGamenSize) X(lblSetFocus) X(mnu_Form_Read_Me)
+KIROFEN_DECLARE_CONTROL_NAMES(KIROFEN_READ_ME_CONTROL_NAMES, readMe)
 
 namespace kirofen {
 

@@ -10,7 +10,7 @@
 #include "framework/printing.h"
 #include "framework/program_info.h"
 #include "numeric/random.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 #include "platform/current_form.h"
 #include "platform/file_dialog.h"
 #include "platform/services.h"

@@ -6,12 +6,17 @@
 // prints the window or writes the games to a CSV file.
 
 #include "forms/record_store.h"
+#include "platform/control_names.h"
 #include "platform/form.h"
 
 #include <QPointer>
 #include <functional>
 #include <optional>
 #include <vector>
+
+// The records window's own controls, beside the standard ones.
+#define KIROFEN_RECORDS_CONTROL_NAMES(X) X(mnu_Form_Records)
+KIROFEN_DECLARE_CONTROL_NAMES(KIROFEN_RECORDS_CONTROL_NAMES, records)
 
 namespace kirofen {
 

@@ -4,6 +4,7 @@
 #include "forms/game_state.h"
 #include "numeric/random.h"
 #include "numeric/work_values.h"
+#include "draw/text.h"
 
 #include <cmath>
 

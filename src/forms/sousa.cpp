@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "forms/sousa.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "tables/table_data.h"
 
 #include "platform/form.h"

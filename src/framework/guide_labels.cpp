@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framework/guide_labels.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 
 #include "platform/form.h"
 #include "platform/current_form.h"

@@ -3,7 +3,7 @@
 
 #include "framework/an_mode.h"
 #include "numeric/number_text.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "platform/current_form.h"
 #include "platform/services.h"
 

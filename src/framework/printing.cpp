@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framework/printing.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 
 #include "draw/text.h"
 #include "platform/form.h"

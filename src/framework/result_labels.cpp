@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framework/result_labels.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 
 #include "draw/line_color.h"
 #include "platform/services.h"

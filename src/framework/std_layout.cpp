@@ -3,7 +3,8 @@
 
 #include "framework/text_grid.h"
 #include "numeric/number_text.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "draw/text_width.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
 

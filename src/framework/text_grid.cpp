@@ -2,7 +2,7 @@
 #include "framework/text_grid.h"
 
 #include "draw/line_color.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "platform/form.h"
 
 namespace kirofen {

@@ -4,7 +4,7 @@
 #include "numeric/named_values.h"
 #include "numeric/rounding.h"
 #include "numeric/trig.h"
-#include "platform/services.h"
+#include "core/services.h"
 
 #include <cmath>
 

@@ -1,29 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "numeric/named_values.h"
 
-#include "platform/services.h"
-
-#include <initializer_list>
-#include <utility>
+#include "core/services.h"
 
 namespace kirofen {
 
 namespace {
 
-using Pair = std::pair<const QString &, const AnyValue &>;
-
-void showPairs(std::initializer_list<Pair> pairs, const QString &title)
+void showPairs(std::initializer_list<NamedValue> pairs, const QString &title)
 {
-    QString text;
-    for (const Pair &p : pairs) {
-        if (&p != pairs.begin())
-            text += QStringLiteral("\r\r");
-        text += p.first + QStringLiteral(" = ") + p.second.text();
-    }
-    MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
+    MsgBox(NamedValuesText(pairs), MsgButtons::Ok, MsgIcon::None, title);
 }
 
 } // namespace
+
+QString NamedValuesText(std::initializer_list<NamedValue> values)
+{
+    QString text;
+    for (const NamedValue &v : values) {
+        if (&v != values.begin())
+            text += QStringLiteral("\r\r");
+        text += v.name + QStringLiteral(" = ") + v.value.text();
+    }
+    return text;
+}
+
+void RefuseValues(std::initializer_list<NamedValue> values, const QString &Title)
+{
+    // The same box as showPairs, so a refusal looks like the value box it was.
+    Refuse(NamedValuesText(values), Title, MsgButtons::Ok, MsgIcon::None);
+}
 
 QString AnyValue::text() const
 {

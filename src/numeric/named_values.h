@@ -7,6 +7,7 @@
 #include "numeric/number_text.h"
 
 #include <QString>
+#include <initializer_list>
 #include <type_traits>
 #include <variant>
 
@@ -32,6 +33,15 @@ private:
     std::variant<AnyNumber, QString, bool> value_;
 };
 
+// A name and its value, one line of a value box.
+struct NamedValue {
+    QString name;
+    AnyValue value;
+};
+
+// "N1 = V1", "N2 = V2", … with an empty line between them.
+QString NamedValuesText(std::initializer_list<NamedValue> values);
+
 // Shows "N1 = V1", "N2 = V2", … with an empty line between pairs, an OK
 // button and the title; returns when the box is closed.
 void Show_2V(const QString &N1, const AnyValue &V1, const QString &N2, const AnyValue &V2,
@@ -52,6 +62,10 @@ void Show_7V(const QString &N1, const AnyValue &V1, const QString &N2, const Any
              const QString &N3, const AnyValue &V3, const QString &N4, const AnyValue &V4,
              const QString &N5, const AnyValue &V5, const QString &N6, const AnyValue &V6,
              const QString &N7, const AnyValue &V7, const QString &Title);
+
+// A refusal in the form of a value box: the box of Show_2V … Show_7V, then
+// the end. Nothing after it runs.
+[[noreturn]] void RefuseValues(std::initializer_list<NamedValue> values, const QString &Title);
 
 // "STOP in " and the place under the program's own title, then the end.
 [[noreturn]] void Stop_In(const AnyValue &P);

@@ -3,7 +3,7 @@
 
 #include "numeric/minmax.h"
 #include "numeric/number_text.h"
-#include "platform/services.h"
+#include "core/services.h"
 
 #include <algorithm>
 #include <cmath>

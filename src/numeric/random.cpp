@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numeric/random.h"
-#include "platform/control_names.h"
 
-#include "numeric/rounding.h"
-#include "platform/form.h"
-#include "platform/current_form.h"
-#include "platform/services.h"
+#include "core/services.h"
 #include "numeric/number_text.h"
 
 #include <algorithm>
@@ -83,24 +79,6 @@ void Rnd_Draw(std::int16_t Io, float Min, float Max)
         --m;
         std::copy(list.begin() + p + 1, list.begin() + m + 2, list.begin() + p);
         Rnd_Tab[2][at(k)] = Rnd_Sel[at(k)];
-    }
-}
-
-void Rnd_Draw_Dec(std::int16_t Io, float Min, float Max, std::int16_t N)
-{
-    Rnd_Draw(Io, std::trunc(Min), std::trunc(Max));
-    for (int i = 1; i <= Io; ++i) {
-        const float r = Rnd();
-        Rnd_Sel[at(i)] = Pround(Rnd_Sel[at(i)] + r, N);
-        Rnd_Tab[1][at(i)] = Rnd_Sel[at(i)];
-    }
-    if (Chk_Mode == 0)
-        return;
-    for (int i = 0; i <= 150; ++i)
-        PubObj->item(ctl::lblOOF, i).setCaption(QString());
-    for (int i = 1; i <= std::min<int>(30, Io); ++i) {
-        PubObj->item(ctl::lblOOF, i).setCaption(NumText(i));
-        PubObj->item(ctl::lblOOF, 30 + i).setCaption(NumText(Rnd_Tab[1][at(i)]));
     }
 }
 

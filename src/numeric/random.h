@@ -2,7 +2,8 @@
 #pragma once
 // Random numbers and random selection: a real or whole number in a range,
 // draws without repeats, and random reorderings of the module's tables.
-// Results go to the module tables below.
+// Results go to the module tables below. (Rnd_Draw_Dec, which shows its
+// results on the form, stands with the screen routines.)
 
 #include <array>
 #include <cstdint>
@@ -29,8 +30,6 @@ float Rnd_Int(float Min, float Max);
 // Io values of the whole numbers Min..Max without repeats (the range is
 // repeated when Io exceeds it) into Rnd_Sel[1..Io].
 void Rnd_Draw(std::int16_t Io, float Min, float Max);
-// As Rnd_Draw, each value plus a random fraction rounded to N decimals.
-void Rnd_Draw_Dec(std::int16_t Io, float Min, float Max, std::int16_t N);
 // Records 1..Io of Dat_Tab (fields 0..Nfld) become Io records drawn from
 // 1..Nrec.
 void Rnd_Row(std::int16_t Io, std::int16_t Nrec, std::int16_t Nfld);

@@ -4,7 +4,7 @@
 #include "numeric/number_text.h"
 #include "numeric/straight_lines.h"
 #include "numeric/work_values.h"
-#include "platform/services.h"
+#include "core/services.h"
 
 #include <cmath>
 

@@ -21,7 +21,6 @@ void resetNumericState()
     Pos_X.fill(0);
     Pos_Y.fill(0);
     Cur_X = Cur_Y = Cur_Color = 0;
-    nCALC = 0;
     for (auto &line : Pnt_Tab)
         line.fill(0);
     Kouten_X = Kouten_Y = 0;

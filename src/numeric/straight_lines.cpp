@@ -6,7 +6,7 @@
 #include "numeric/rounding.h"
 #include "numeric/trig.h"
 #include "numeric/work_values.h"
-#include "platform/services.h"
+#include "core/services.h"
 
 #include <cmath>
 

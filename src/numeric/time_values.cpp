@@ -3,7 +3,7 @@
 
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
-#include "platform/services.h"
+#include "core/services.h"
 
 #include <cmath>
 #include <cstdlib>

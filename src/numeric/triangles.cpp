@@ -5,7 +5,7 @@
 #include "numeric/random.h"
 #include "numeric/rounding.h"
 #include "numeric/work_values.h"
-#include "platform/services.h"
+#include "core/services.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Values that routines of several layers hand to one another: positions,
-// a scratch point and colour, and the click count of the game.
+// and a scratch point and colour.
 
 #include <array>
-#include <cstdint>
 
 namespace kirofen {
 
@@ -16,7 +15,5 @@ inline std::array<float, 1001> Pos_Y{};
 inline float Cur_X = 0;
 inline float Cur_Y = 0;
 inline float Cur_Color = 0;
-// Clicks on the click areas in this game, OK and NG alike.
-inline std::int16_t nCALC = 0;
 
 } // namespace kirofen

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/app_setup.h"
 
+#include "platform/services.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
@@ -19,6 +21,7 @@ void setProgramIdentity()
 
 void setupApplication()
 {
+    installWidgetMessageBox();
     // Fusion honours the colours the forms give their buttons.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);

@@ -9,8 +9,8 @@ namespace kirofen {
 void setProgramIdentity();
 
 // Application-wide set-up shared by the program, the tests, the benchmark
-// and other programs on the library: style and the fonts the forms ask for
-// by name.
+// and other programs on the library: message boxes as windows, style and
+// the fonts the forms ask for by name.
 void setupApplication();
 
 } // namespace kirofen

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/control.h"
 
-#include "platform/display_text.h"
+#include "core/display_text.h"
 #include "platform/surface.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 // A form's controls described as data: one ControlDesign per control, made
 // with a small builder, and one call that puts them on a form.
 //
-//   designed(ControlKind::Button, ctl::cmdStart).at(129.1, 15.9).size(27.8, 8.7)
-//       .font(11.25, true).back(colors::PaleCyan).caption("ゲーム 開始").hidden()
+//   designed(ControlKind::Button, ctl::cmdGo).at(129.1, 15.9).size(27.8, 8.7)
+//       .font(11.25, true).back(colors::PaleCyan).caption("開始").hidden()
 
 #include "platform/control.h"
 

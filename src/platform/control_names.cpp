@@ -5,12 +5,24 @@
 
 namespace kirofen::ctl {
 
-bool isKnown(const QString &name)
+namespace {
+
+// Filled while the program starts, before anything reads it.
+QSet<QString> &declared()
 {
-#define KIROFEN_LIST_CONTROL_NAME(n) n,
-    static const QSet<QString> known = {KIROFEN_CONTROL_NAMES(KIROFEN_LIST_CONTROL_NAME)};
-#undef KIROFEN_LIST_CONTROL_NAME
-    return known.contains(name);
+    static QSet<QString> names;
+    return names;
 }
+
+} // namespace
+
+bool declare(std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        declared().insert(QString::fromLatin1(name));
+    return true;
+}
+
+bool isKnown(const QString &name) { return declared().contains(name); }
 
 } // namespace kirofen::ctl

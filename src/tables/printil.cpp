@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tables/printil.h"
 
-#include "framework/printing.h"
 #include "numeric/minmax.h"
 #include "numeric/named_values.h"
 #include "numeric/random.h"
@@ -27,18 +26,12 @@ std::int16_t rowDecimals(int row) { return row <= kTableLastDecimals ? Col_Dec[r
 void refuseBadArguments(float Nh, std::int32_t N, std::int32_t Iend, std::int32_t Jmax, float Lm,
                         float Ld)
 {
-    if (Iend == 0) {
-        Show_2V(QStringLiteral("Ista"), N, QStringLiteral("Iend"), Iend, kTitle);
-        End();
-    }
-    if (Lm == 0) {
-        Show_Value(QStringLiteral("Lm"), Lm, kTitle);
-        End();
-    }
-    if (Jmax > 0 && Ld == 0) {
-        Show_2V(QStringLiteral("Jmax"), Jmax, QStringLiteral("Ld"), Ld, kTitle);
-        End();
-    }
+    if (Iend == 0)
+        RefuseValues({{QStringLiteral("Ista"), N}, {QStringLiteral("Iend"), Iend}}, kTitle);
+    if (Lm == 0)
+        RefuseValues({{QStringLiteral("Lm"), double(Lm)}}, kTitle);
+    if (Jmax > 0 && Ld == 0)
+        RefuseValues({{QStringLiteral("Jmax"), Jmax}, {QStringLiteral("Ld"), Ld}}, kTitle);
     refusePastTables(Nh, Iend, Jmax, kTitle);
 }
 

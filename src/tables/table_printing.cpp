@@ -150,18 +150,12 @@ int headerLines(float Nh)
 void refusePastTables(float Nh, std::int32_t Iend, std::int32_t Jmax, const QString &title)
 {
     const QString max = QStringLiteral("Max");
-    if (headerLines(Nh) > kTableLastHeadLine) {
-        Show_2V(QStringLiteral("Nh"), Nh, max, kTableLastHeadLine - 1, title);
-        End();
-    }
-    if (Iend > kTableLastRow) {
-        Show_2V(QStringLiteral("Iend"), Iend, max, kTableLastRow, title);
-        End();
-    }
-    if (std::abs(Jmax) > kTableLastColumn) {
-        Show_2V(QStringLiteral("Jmax"), Jmax, max, kTableLastColumn, title);
-        End();
-    }
+    if (headerLines(Nh) > kTableLastHeadLine)
+        RefuseValues({{QStringLiteral("Nh"), Nh}, {max, kTableLastHeadLine - 1}}, title);
+    if (Iend > kTableLastRow)
+        RefuseValues({{QStringLiteral("Iend"), Iend}, {max, kTableLastRow}}, title);
+    if (std::abs(Jmax) > kTableLastColumn)
+        RefuseValues({{QStringLiteral("Jmax"), Jmax}, {max, kTableLastColumn}}, title);
 }
 
 void drawBackgrounds(const Table &t, int lastColumn, float bottom)

@@ -8,7 +8,8 @@
 #include "forms/form1.h"
 #include "framework/wait.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
+#include "forms/form1_design.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
 #include "platform/app_setup.h"
-#include "platform/control_names.h"
+#include "forms/form1_design.h"
 
 #include <QApplication>
 #include <QDir>

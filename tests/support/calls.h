@@ -4,7 +4,7 @@
 // the program, calls that give a number; and the boxes shown as comparable
 // lines of text.
 
-#include "fakes.h"
+#include "core_fakes.h"
 
 #include <QMetaType>
 #include <QStringList>

@@ -1,58 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Recording and scripted services for tests.
+// Recording and scripted services for tests: the ground's (core_fakes.h)
+// and the platform's printer and program file.
 
+#include "core_fakes.h"
 #include "platform/services.h"
 
-#include <QList>
-#include <deque>
-#include <random>
-
 namespace kirofen::testing {
-
-struct MessageRecord {
-    QString text;
-    MsgButtons buttons;
-    MsgIcon icon;
-    QString title;
-};
-
-class RecordingMessageBox final : public MessageBoxService {
-public:
-    QList<MessageRecord> shown;
-    std::deque<MsgResult> answers; // answered in order; Ok when none is left
-    MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon,
-                   const QString &title) override;
-};
-
-// Thrown by the test End service: the program would have stopped here.
-struct EndCalled {};
-
-class ThrowingEnd final : public EndService {
-public:
-    int calls = 0;
-    void end() override;
-};
-
-class FakeClock final : public ClockService {
-public:
-    QDateTime current = QDateTime(QDate(2026, 1, 2), QTime(10, 0, 0));
-    double monotonic = 1000.0;
-    QDateTime now() override { return current; }
-    double monotonicSeconds() override { return monotonic; }
-    void advance(double seconds);
-};
-
-class SeededRandom final : public RandomService {
-public:
-    explicit SeededRandom(std::uint64_t seed = 12345) : engine_(seed) {}
-    float next() override;
-    void randomize() override { engine_.seed(engine_() ^ 0x9e3779b97f4a7c15ULL); }
-    void seed(std::uint64_t value) override { engine_.seed(value); }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 class RecordingPrinter final : public PrinterService {
 public:
@@ -71,11 +25,7 @@ public:
 };
 
 // The services a test usually wants, installed in place of the real ones.
-struct TestServices {
-    RecordingMessageBox *messages;
-    ThrowingEnd *end;
-    FakeClock *clock;
-    SeededRandom *random;
+struct TestServices : CoreTestServices {
     RecordingPrinter *printer;
     FakeFiles *files;
 };

@@ -3,7 +3,7 @@
 
 #include "framework/input_fields.h"
 #include "framework/std_layout.h"
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "platform/current_form.h"
 
 namespace kirofen::testing {

@@ -6,7 +6,7 @@
 // reference box fraRef. Its boxes' focus notifications call the
 // input-field routines, as such a form's handlers do.
 
-#include "platform/control_names.h"
+#include "framework/control_names.h"
 #include "platform/form.h"
 
 #include <QString>

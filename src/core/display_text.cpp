@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/display_text.h"
+#include "core/display_text.h"
 
 namespace kirofen {
 
