@@ -104,7 +104,8 @@ foreach(page kirofen:6 kirofen-gallery:1)
   list(GET page 0 program)
   list(GET page 1 section)
   add_custom_command(OUTPUT ${program}.${section} ${program}.${section}.gz
-    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KIROFEN_RELEASE_EPOCH} --unset=DISPLAY
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KIROFEN_RELEASE_EPOCH} ASAN_OPTIONS=detect_leaks=0
+            --unset=DISPLAY
             --unset=WAYLAND_DISPLAY
             ${HELP2MAN} --no-info --no-discard-stderr --section=${section}
             --include=${PROJECT_SOURCE_DIR}/data/${program}.h2m

@@ -27,9 +27,9 @@ add_test(NAME install_check_catches_stray_and_missing_files
           ${PROJECT_SOURCE_DIR}/tests/data/install_manifest.txt ${CMAKE_INSTALL_LIBDIR}
           $<LOWER_CASE:$<CONFIG>> ${KIROFEN_LAYERS})
 
-# Hints (such as a second main category) are fine; warnings and errors not.
+# Not even a hint (such as one for a second main category).
 add_test(NAME desktop_entry_validates
-  COMMAND sh -c "out=$(desktop-file-validate \"$0\" 2>&1); status=$?; echo \"$out\"; [ $status -eq 0 ] && ! echo \"$out\" | grep -q -e 'error:' -e 'warning:'"
+  COMMAND sh -c "out=$(desktop-file-validate \"$0\" 2>&1); status=$?; echo \"$out\"; [ $status -eq 0 ] && [ -z \"$out\" ]"
           ${installed_desktop})
 # The tree check also finds the desktop entry that the metainfo launches.
 add_test(NAME metainfo_validates
