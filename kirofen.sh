@@ -8,14 +8,18 @@
 #                      of that screen size (1920x1080) started for the run
 # ./kirofen.sh gallery - install what is missing, build, show the library gallery
 # ./kirofen.sh sanitize - the tests again, built with address and undefined-behaviour checks
-# ./kirofen.sh package - build the Debian packages build/kirofen_<version>_<arch>.deb
-#                        (the game) and build/libkirofen-dev_<version>_<arch>.deb (the library)
+# ./kirofen.sh package - build the Debian packages build-package/kirofen_<version>_<arch>.deb
+#                        (the game) and build-package/libkirofen-dev_<version>_<arch>.deb
+#                        (the library and its gallery), without the tests, with
+#                        Debian's hardening flags, and check them with lintian
 set -e
 cd "$(dirname "$0")"
 BUILD=${BUILD:-build}
 
 if [ "${1:-run}" = package ]; then
-  sh scripts/setup.sh dpkg-dev # dpkg-shlibdeps finds the game's dependencies
+  # dpkg-shlibdeps finds the programs' dependencies, dpkg-buildflags gives
+  # Debian's compiler flags, lintian checks the packages.
+  sh scripts/setup.sh dpkg-dev lintian
 elif [ "${1:-run}" = bench ] && [ -z "$DISPLAY" ]; then
   sh scripts/setup.sh xvfb # an X server of its own for the benchmark
 else
@@ -29,6 +33,20 @@ if [ "${1:-run}" = sanitize ]; then
   cd "$BUILD"
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     exec ctest --output-on-failure -j "$(nproc)"
+fi
+if [ "${1:-run}" = package ]; then
+  BUILD=build-package
+  # Debian's flags, hardened in full; without -g, as the packages keep no
+  # debug information.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  flags=$(echo "$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" | sed 's/\(^\| \)-g\( \|$\)/ /')
+  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  cmake --build "$BUILD" -j "$(nproc)"
+  cd "$BUILD"
+  cpack -G DEB
+  ls -l ./*.deb
+  exec sh ../tests/install/check_packages.sh ./*.deb
 fi
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" -j "$(nproc)"
@@ -52,6 +70,5 @@ case "${1:-run}" in
     fi
     QT_QPA_PLATFORM=xcb "./$BUILD/kirofen-bench" "$@" ;;
   gallery) exec "./$BUILD/kirofen-gallery" ;;
-  package) cd "$BUILD" && cpack -G DEB && ls -l ./*.deb ;;
   *)     echo "usage: $0 run|test|bench|gallery|sanitize|package" >&2; exit 2 ;;
 esac

@@ -4,11 +4,11 @@
 //   boxes              shows the window
 //   boxes --save FILE  saves the drawing as an image at 96 dpi and ends
 
-#include "draw/lines.h"
-#include "draw/text.h"
-#include "platform/app_setup.h"
-#include "platform/current_form.h"
-#include "platform/form.h"
+#include <kirofen/draw/lines.h>
+#include <kirofen/draw/text.h>
+#include <kirofen/platform/app_setup.h>
+#include <kirofen/platform/current_form.h>
+#include <kirofen/platform/form.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

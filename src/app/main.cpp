@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "command_line.h"
 #include "forms/form1.h"
 #include "forms/record_store.h"
 #include "platform/app_setup.h"
 #include "platform/services.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -41,46 +41,29 @@ int exportRecords(const QString &file, bool clicks)
     return 0;
 }
 
-// --help, --version and the exports end the program; any other argument is
-// ignored. They work where no display can be opened: the command line is
-// read before the window system is, and only these make a (windowless)
-// application object.
-void handleCommandLine(int &argc, char *argv[])
+// The exports end the program with their status; no window opens.
+void handleCommandLine(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A colour-matching reaction game."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption games(QStringLiteral("export-records"),
                                    QStringLiteral("Write one CSV row per game played to <file>."),
                                    QStringLiteral("file"));
     const QCommandLineOption clicks(QStringLiteral("export-clicks"),
                                     QStringLiteral("Write one CSV row per click of every game to <file>."),
                                     QStringLiteral("file"));
-    parser.addOption(games);
-    parser.addOption(clicks);
-    const bool known = parser.parse(arguments); // false for unknown options
-    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
-    if (!parser.isSet(help) && !helpAll && !parser.isSet(version) && !parser.isSet(games) &&
-        !parser.isSet(clicks))
+    const auto parser = kirofen::readCommandLine(argc, argv, [&](QCommandLineParser &p) {
+        p.setApplicationDescription(QStringLiteral("A colour-matching reaction game."));
+        p.addOption(games);
+        p.addOption(clicks);
+    });
+    if (!parser->isSet(games) && !parser->isSet(clicks))
         return;
     QCoreApplication app(argc, argv);
-    if (!parser.isSet(help) && !helpAll && !parser.isSet(version)) {
-        int status = 0;
-        if (parser.isSet(games))
-            status = exportRecords(parser.value(games), false);
-        if (status == 0 && parser.isSet(clicks))
-            status = exportRecords(parser.value(clicks), true);
-        std::exit(status);
-    }
-    if (known)
-        parser.process(app); // Qt's own handling, --help-all included
-    if (parser.isSet(version))
-        parser.showVersion();
-    parser.showHelp();
+    int status = 0;
+    if (parser->isSet(games))
+        status = exportRecords(parser->value(games), false);
+    if (status == 0 && parser->isSet(clicks))
+        status = exportRecords(parser->value(clicks), true);
+    std::exit(status);
 }
 
 } // namespace
