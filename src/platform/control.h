@@ -4,36 +4,26 @@
 // vertical scroll bar, line, timer or menu item. Places and sizes are in
 // millimetres (relative to the frame that holds the control, if any), font
 // sizes in points, colours as colour values with red in the low byte.
+//
+// Each kind is a class of its own (control_kinds.h); Control is what they
+// share and what the forms see. Every control answers to every property;
+// a kind that has no use for one leaves it alone.
 
 #include "platform/color.h"
 
 #include <QObject>
-#include <QRectF>
-#include <QStaticText>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QFont>
 #include <QWidget>
 #include <memory>
-#include <utility>
-#include <vector>
+#include <optional>
 
 class QAction;
-
-class QTimer;
-
+class QPainter;
 
 namespace kirofen {
-
-class OptionStyle;
-
-// A caption laid out once for its font: the layout, and where its ink
-// reaches, from the layout's top left corner (a pixel more on each side
-// for the smoothing).
-struct CaptionLayout {
-    QStaticText text;
-    QRectF ink;
-};
 
 // What a control needs of the window it stands on.
 class ControlHost {
@@ -62,8 +52,15 @@ public:
     // The stand-in for a control a form lacks: every statement addressed to
     // it does nothing and every property reads as empty or zero.
     static Control &absent();
+    // A control of the kind on the host, standing in the container (a
+    // frame) if one is given. A label on the host's own canvas is drawn by
+    // the host; a label in a frame is a widget of its own.
+    static std::unique_ptr<Control> make(ControlHost *host, ControlKind kind, const QString &name, int index,
+                                         Control *container);
+    // Forgets what the controls of all forms share (laid-out captions,
+    // option styles), as at start-up.
+    static void resetShared();
 
-    Control(ControlHost *host, ControlKind kind, const QString &name, int index, Control *container);
     ~Control() override;
 
     bool exists() const { return host_ != nullptr; }
@@ -71,11 +68,10 @@ public:
     const QString &name() const { return name_; }
     int index() const { return index_; }
     Control *container() const { return container_; }
-    // The control's widget. A label the host draws has none until it is
-    // asked for (or its clicks are listened to); it is made then, and
-    // follows the control from then on.
-    QWidget *widget() const;
-    QAction *action() const { return action_; }
+    // The control's widget, if its kind has one.
+    virtual QWidget *widget() const { return widget_; }
+    // A menu item's action.
+    virtual QAction *action() const { return nullptr; }
 
     bool visible() const { return visible_; }
     void setVisible(bool on);
@@ -84,11 +80,14 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString &text);
-    QString text() const;
-    void setText(const QString &text);
+    // The caption, or what a text box holds.
+    virtual QString text() const { return caption_; }
+    virtual void setText(const QString &text) { setCaption(text); }
 
     double left() const { return left_; }
     double top() const { return top_; }
+    // As designed, or as the caption measures where the control sizes
+    // itself to it.
     double width() const;
     double height() const;
     void setLeft(double mm);
@@ -117,30 +116,30 @@ public:
     void setFontUnderline(bool on);
 
     // Option buttons: selected or not. Scroll bars: the position.
-    int value() const;
+    virtual int value() const { return value_; }
     void setValue(int v);
     // Scroll bars: the values at the top and the bottom end; the top may
     // hold the larger one.
-    void setRange(int top, int bottom);
-    void setSteps(int small, int large);
+    virtual void setRange(int, int) {}
+    virtual void setSteps(int, int) {}
 
     // Line controls.
-    double x1() const { return x1_; }
-    double y1() const { return y1_; }
-    double x2() const { return x2_; }
-    double y2() const { return y2_; }
-    void setEnds(double x1, double y1, double x2, double y2);
-    ColorValue borderColor() const { return borderColor_; }
-    void setBorderColor(ColorValue c);
+    virtual double x1() const { return 0; }
+    virtual double y1() const { return 0; }
+    virtual double x2() const { return 0; }
+    virtual double y2() const { return 0; }
+    virtual void setEnds(double, double, double, double) {}
+    virtual ColorValue borderColor() const { return 0; }
+    virtual void setBorderColor(ColorValue) {}
 
     // Timers.
-    int interval() const { return interval_; }
-    void setInterval(int ms);
+    virtual int interval() const { return 0; }
+    virtual void setInterval(int) {}
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
 
     // Text boxes: locked against typing (the caret is not shown either).
-    void setLocked(bool on);
+    virtual void setLocked(bool) {}
 
     void SetFocus();
     bool hasFocus() const;
@@ -150,20 +149,16 @@ public:
 
     // A label on the form's own canvas has no window of its own: the form
     // draws its background, border and caption with its drawings, above
-    // them and below the other controls. A change of the label repaints
-    // its part of the canvas, and a change of the drawings beneath it
-    // costs the label nothing but being drawn again there. The host
-    // measures its caption; a widget that never paints is made only for a
-    // label whose clicks are listened to (or whose widget is asked for).
-    bool drawnByHost() const { return drawnByHost_; }
-    // What the host draws of such a label: its place on the canvas in
-    // pixels, its font and the text it shows.
-    const QRect &hostGeometry() const { return geometry_; }
-    const QFont &hostFont() const { return font_; }
-    const QString &shownText() const { return shown_; }
-    // A caption drawn by the host: its text laid out once for its font, or
-    // null where the painter must lay it out (more than a line).
-    const CaptionLayout *captionLayout() const;
+    // them and below the other controls (see CanvasLabel).
+    virtual bool drawnByHost() const { return false; }
+    // What the host paints of a control above its drawings (labels on the
+    // canvas, lines): where its pixels can reach, empty where it shows
+    // nothing; and the painting, with p clipped to clip or within it.
+    virtual QRect canvasReach() const { return {}; }
+    virtual void paintOnCanvas(QPainter &, const QRect &) const {}
+    // Painted once over the whole area to repaint, never cut into the
+    // area's rectangles, and so are all the controls above it.
+    virtual bool paintedWhole() const { return false; }
 
 signals:
     void clicked(int index);
@@ -180,35 +175,78 @@ signals:
     void keyPressed(int index, int key);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void connectNotify(const QMetaMethod &signal) override;
+    Control(ControlHost *host, ControlKind kind, const QString &name, int index, Control *container);
+
+    // A change of a property, made on a control the form has; the stand-in
+    // for a missing one takes none, so its properties keep reading empty.
+    template <typename Change>
+    void change(Change &&apply)
+    {
+        if (host_)
+            apply();
+    }
+
+    // A property's new value, and the kind's showing of it.
+    template <typename T>
+    void assign(T &property, T value, void (Control::*apply)())
+    {
+        change([&] {
+            property = value;
+            (this->*apply)();
+        });
+    }
+
+    ControlHost *host() const { return host_; }
+    double scale() const;
+    // The widget a new widget of the control stands in: its frame's, or
+    // the canvas.
+    QWidget *parentForWidget() const;
+    // The control's font for the present scale, sized for a widget of the
+    // device's resolution.
+    QFont designFont(const QWidget *device) const;
+    // Where the control stands in pixels of the canvas or its frame, with
+    // the sizes the design leaves open filled in (at least one pixel).
+    QRect pixelGeometry() const;
+    // A width or height of zero or less: the design leaves the size open.
+    bool sizeLeftOpen() const { return width_ <= 0 || height_ <= 0; }
+    // Whether the size comes from the caption, where the control can
+    // measure one: asked for, or left open by the design.
+    bool sizedByCaption() const { return autoSize_ || sizeLeftOpen(); }
+    // Labels: the size their caption takes in pixels.
+    virtual std::optional<QSize> captionSize() const { return std::nullopt; }
+    // A size in pixels with the parts the design leaves open filled in;
+    // by default from the caption's size.
+    virtual QSize openSize(QSize designed) const;
+
+    // Whether the control stands visible (a widget can be hidden or shown
+    // behind its back, or made hidden in a window already shown); and what
+    // a change of visible() shows.
+    virtual bool standsVisible() const { return visible_; }
+    virtual void applyVisible() {}
+    // The control's own showing of its properties after they changed.
+    virtual void applyCaption() {}
+    virtual void applyColors() {}
+    virtual void applyBorder() {}
+    virtual void applyFont() {}
+    virtual void applyGeometry() {}
+    virtual void applyEnabled() {}
+    virtual void applyValue(int v) { value_ = v; }
+    // Everything at once, for a control just made.
+    void applyAll();
+    // Labels start transparent.
+    void startTransparent() { backStyle_ = 0; }
+
+    QPointer<QWidget> widget_;
+    int value_ = 0;
 
 private:
     Control();
-    void createWidget();
-    void applyFont();
-    void applyColors();
-    void applyGeometry();
-    void applyCaption();
-    double scale() const;
-    // A scroll bar's own position as the control's value, and back.
-    int fromBar(int v) const;
-    // A widget for a label the host draws, made when first needed, and
-    // the label's state handed to it.
-    void makeLabelWidget();
-    void syncLabelWidget();
-    void updateOnHost(const QRect &area) const;
-    // A label's size for its caption, as its widget measures it.
-    QSize labelHint() const;
 
     ControlHost *host_ = nullptr;
     ControlKind kind_ = ControlKind::Label;
     QString name_;
     int index_ = -1;
     Control *container_ = nullptr;
-    QPointer<QWidget> widget_;
-    QAction *action_ = nullptr;
-    QTimer *timer_ = nullptr;
 
     bool visible_ = true;
     QString caption_;
@@ -221,25 +259,7 @@ private:
     double fontSize_ = 9.75;
     bool fontBold_ = false;
     bool fontUnderline_ = false;
-    int value_ = 0;
-    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
-    ColorValue borderColor_ = 0;
-    int interval_ = 0;
     bool enabled_ = true;
-    bool updating_ = false;
-    int mirror_ = 0; // top + bottom of a bar whose top holds the larger value
-    bool selectedAtPress_ = false;
-    bool drawnByHost_ = false;
-    bool geometryPending_ = false; // hidden, and not yet placed as its caption asks
-    OptionStyle *optionStyle_ = nullptr;
-    QRect geometry_; // a label drawn by the host: its place in pixels
-    QFont font_;
-    QString shown_;
-    mutable const CaptionLayout *layout_ = nullptr; // in the shared store of layouts
-    mutable unsigned layoutGeneration_ = 0;
-    mutable QFont layoutFont_;
-    mutable QString fontKey_; // layoutFont_'s key
-    mutable std::vector<std::pair<QString, QSize>> hints_; // caption, size: the latest first measured
 };
 
 } // namespace kirofen

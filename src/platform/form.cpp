@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/form.h"
 
+#include "platform/control_kinds.h"
 #include "platform/control_names.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QStaticText>
 #include <QStyle>
@@ -77,18 +78,18 @@ private:
 };
 
 namespace {
-// The design factor of the filled window, and the windows that follow it.
-double &sharedScale()
-{
-    static double factor = 1.0;
-    return factor;
-}
-std::vector<Form *> &followers()
-{
-    static std::vector<Form *> forms;
-    return forms;
-}
+// The design factor of the filled window: the windows placed in millimetres
+// of the design follow it. Put back by Form::resetShared().
+double sharedScale = 1.0;
+// Called with every looked-up name that no form knows; off at start-up.
+std::function<void(const QString &)> nameCheck;
 } // namespace
+
+void Form::resetShared()
+{
+    sharedScale = 1.0;
+    nameCheck = nullptr;
+}
 
 Form::Form(const QString &formName, QWidget *parent) : QMainWindow(parent), formName_(formName)
 {
@@ -100,8 +101,6 @@ Form::Form(const QString &formName, QWidget *parent) : QMainWindow(parent), form
 
 Form::~Form()
 {
-    auto &forms = followers();
-    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     surface_.onChanged = nullptr;
     // Controls go before the widgets they refer to.
     order_.clear();
@@ -179,11 +178,10 @@ QSize Form::measureLabel(const QString &text, const QFont &font, bool framed)
         measurer_ = new QLabel(canvas_);
         measurer_->setTextFormat(Qt::PlainText);
         measurer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        measurer_->setLineWidth(1);
         measurer_->hide();
     }
     measurer_->setFont(font);
-    measurer_->setFrameStyle(framed ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLabelFrame(*measurer_, framed);
     measurer_->setText(text);
     const QSize size = measurer_->sizeHint();
     measured_.insert(key, size);
@@ -193,10 +191,10 @@ QSize Form::measureLabel(const QString &text, const QFont &font, bool framed)
 Control &Form::add(ControlKind kind, const QString &name, int index, Control *container)
 {
     auto key = std::make_pair(name, index);
-    auto control = std::make_unique<Control>(this, kind, name, index, container);
+    std::unique_ptr<Control> control = Control::make(this, kind, name, index, container);
     Control *raw = control.get();
-    if (kind == ControlKind::Menu)
-        menuBar()->addAction(raw->action());
+    if (QAction *action = raw->action())
+        menuBar()->addAction(action);
     controls_[key] = std::move(control);
     order_.push_back(raw);
     raw->relayout();
@@ -204,19 +202,14 @@ Control &Form::add(ControlKind kind, const QString &name, int index, Control *co
 }
 
 namespace {
-std::function<void(const QString &)> &nameCheck()
-{
-    static std::function<void(const QString &)> check;
-    return check;
-}
 void checkName(const QString &name)
 {
-    if (nameCheck() && !ctl::isKnown(name))
-        nameCheck()(name);
+    if (nameCheck && !ctl::isKnown(name))
+        nameCheck(name);
 }
 } // namespace
 
-void Form::setNameCheck(std::function<void(const QString &)> check) { nameCheck() = std::move(check); }
+void Form::setNameCheck(std::function<void(const QString &)> check) { nameCheck = std::move(check); }
 
 Control &Form::item(const QString &name, int index) const
 {
@@ -234,15 +227,13 @@ bool Form::has(const QString &name, int index) const
 
 void Form::setDesignGeometry(double leftMm, double topMm, double widthMm, double heightMm)
 {
-    if (designGeometry_.isNull())
-        followers().push_back(this);
     designGeometry_ = QRectF(leftMm, topMm, widthMm, heightMm);
     applyDesignGeometry();
 }
 
 void Form::applyDesignGeometry()
 {
-    const double k = kPxPerMm * (fixedScale_ > 0 ? fixedScale_ : sharedScale());
+    const double k = kPxPerMm * (fixedScale_ > 0 ? fixedScale_ : sharedScale);
     auto px = [k](double mm) { return static_cast<int>(std::lround(mm * k)); };
     setGeometry(px(designGeometry_.left()), px(designGeometry_.top()), px(designGeometry_.width()),
                 px(designGeometry_.height()));
@@ -289,7 +280,7 @@ void Form::updateScale()
 {
     double factor = fixedScale_;
     if (factor <= 0 && !fills_ && !designGeometry_.isNull()) {
-        factor = sharedScale();
+        factor = sharedScale;
     } else if (factor <= 0) {
         const QSize area = canvas_->size();
         factor = std::min(area.width() / kFitWidthPx, area.height() / kFitHeightPx);
@@ -306,10 +297,11 @@ void Form::updateScale()
             c->relayout();
     }
     canvas_->update();
-    if (fills_ && sharedScale() != factor) {
-        sharedScale() = factor;
-        for (Form *f : followers())
-            if (f->fixedScale_ <= 0)
+    if (fills_ && sharedScale != factor) {
+        sharedScale = factor;
+        // The windows placed in millimetres follow.
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<Form *>(window); f && !f->designGeometry_.isNull() && f->fixedScale_ <= 0)
                 f->applyDesignGeometry();
     }
 }
@@ -337,48 +329,52 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
     // A rectangle of the area at a time, each the painter's only clip:
     // painting clipped to one rectangle takes the painter's quick ways, and
     // clipped to a region of many does not. The region's rectangles do not
-    // overlap, so each pixel is painted once. A line control, and the
-    // controls above it, are painted once over the whole area: cut to a
-    // rectangle, the painter would cut the line first and move its edge
-    // pixels where the rectangles meet.
+    // overlap, so each pixel is painted once. A control painted whole (a
+    // line), and the controls above it, are painted once over the whole
+    // area.
     const std::vector<Control *> shown = controlsShownIn(area);
-    const auto firstLine = std::find_if(shown.begin(), shown.end(),
-                                        [](const Control *c) { return c->kind() == ControlKind::Line; });
-    const std::vector<Control *> belowLines(shown.begin(), firstLine);
-    const std::vector<Control *> fromLines(firstLine, shown.end());
-    auto paintFromLines = [&] {
-        p.setClipping(false);
-        if (!fromLines.empty())
-            paintControlsOnCanvas(p, area.boundingRect(), fromLines);
-    };
-    if (surface_.pictureMissing()) {
-        // No picture yet: the drawings themselves, and the picture made
-        // once this frame is out, for the repaints that follow.
-        surface_.paintDrawings(p, area.boundingRect());
-        for (const QRect &r : area) {
-            p.setClipRect(r);
-            paintControlsOnCanvas(p, r, belowLines);
-        }
-        paintFromLines();
-        if (!pictureAsked_) {
-            pictureAsked_ = true;
-            // Queued twice, so that what the first frame queued (its report
-            // that it is out) comes first.
+    const auto firstWhole = std::find_if(shown.begin(), shown.end(), [](const Control *c) { return c->paintedWhole(); });
+    const std::vector<Control *> cut(shown.begin(), firstWhole);
+    const std::vector<Control *> whole(firstWhole, shown.end());
+    if (surface_.pictureMissing())
+        paintFromDrawings(p, area, cut);
+    else
+        paintFromPicture(p, area, cut);
+    p.setClipping(false);
+    if (!whole.empty())
+        paintControlsOnCanvas(p, area.boundingRect(), whole);
+}
+
+void Form::paintFromDrawings(QPainter &p, const QRegion &area, const std::vector<Control *> &cut)
+{
+    // No picture yet: the drawings themselves, and the picture made once
+    // this frame is out, for the repaints that follow.
+    surface_.paintDrawings(p, area.boundingRect());
+    for (const QRect &r : area) {
+        p.setClipRect(r);
+        paintControlsOnCanvas(p, r, cut);
+    }
+    if (pictureAsked_)
+        return;
+    pictureAsked_ = true;
+    // Queued twice, so that what the first frame queued (its report that it
+    // is out) comes first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this] {
-                            pictureAsked_ = false;
-                            (void)surface_.image();
-                        },
-                        Qt::QueuedConnection);
+                    pictureAsked_ = false;
+                    (void)surface_.image();
                 },
                 Qt::QueuedConnection);
-        }
-        return;
-    }
+        },
+        Qt::QueuedConnection);
+}
+
+void Form::paintFromPicture(QPainter &p, const QRegion &area, const std::vector<Control *> &cut)
+{
     // Only the rectangles that changed: the picture is large, and a deal
     // changes a few small squares of it.
     const QImage &picture = surface_.pictureToShow();
@@ -399,24 +395,8 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
                             QRectF(onPicture.x() * dpr, onPicture.y() * dpr, onPicture.width() * dpr,
                                    onPicture.height() * dpr));
         }
-        paintControlsOnCanvas(p, r, belowLines);
+        paintControlsOnCanvas(p, r, cut);
     }
-    paintFromLines();
-}
-
-QLineF Form::linePixels(const Control &line) const
-{
-    // The ends on the middles of their pixels.
-    const double k = kPxPerMm * scale_;
-    auto snap = [k](double v) { return std::floor(v * k) + 0.5; };
-    return QLineF(snap(line.x1()), snap(line.y1()), snap(line.x2()), snap(line.y2()));
-}
-
-QRect Form::lineReach(const Control &line) const
-{
-    const QLineF ends = linePixels(line);
-    const double width = std::max(1.0, scale_);
-    return QRectF(ends.p1(), ends.p2()).normalized().adjusted(-width, -width, width, width).toAlignedRect();
 }
 
 std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
@@ -425,16 +405,9 @@ std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
     for (Control *c : order_) {
         if (!c->visible())
             continue;
-        if (c->drawnByHost()) {
-            // Most labels stand empty, transparent and unframed (a grid of
-            // cells, click areas): they show nothing.
-            if (c->backStyle() == 0 && c->borderStyle() == 0 && c->shownText().isEmpty())
-                continue;
-            if (area.intersects(c->hostGeometry()))
-                shown.push_back(c);
-        } else if (c->kind() == ControlKind::Line && area.intersects(lineReach(*c))) {
+        const QRect reach = c->canvasReach();
+        if (!reach.isEmpty() && area.intersects(reach))
             shown.push_back(c);
-        }
     }
     return shown;
 }
@@ -443,65 +416,10 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vect
 {
     // Labels and line controls have no window of their own: they stand
     // above the drawings and below the other controls, the later made
-    // above the earlier. A label draws as its widget would: background,
-    // border, caption. The painter is clipped to clip, or within it.
-    for (Control *c : shown) {
-        if (c->drawnByHost()) {
-            const QRect &g = c->hostGeometry();
-            if (!clip.intersects(g))
-                continue;
-            if (c->backStyle() != 0)
-                p.fillRect(g, toQColor(c->backColor()));
-            int frame = 0;
-            if (c->borderStyle() != 0) {
-                // The border a plain box frame of one pixel draws.
-                frame = 1;
-                const QColor color = toQColor(c->foreColor());
-                p.fillRect(QRect(g.left(), g.top(), g.width(), 1), color);
-                p.fillRect(QRect(g.left(), g.bottom(), g.width(), 1), color);
-                p.fillRect(QRect(g.left(), g.top(), 1, g.height()), color);
-                p.fillRect(QRect(g.right(), g.top(), 1, g.height()), color);
-            }
-            const QString &text = c->shownText();
-            if (text.isEmpty())
-                continue;
-            // A framed label keeps half an "x" clear of its frame on the
-            // sides its text is aligned to.
-            QRect inside = g.adjusted(frame, frame, -frame, -frame);
-            if (frame) {
-                const int indent = QFontMetrics(c->hostFont(), canvas_).horizontalAdvance(QLatin1Char('x')) / 2;
-                inside.adjust(indent, indent, 0, 0);
-            }
-            p.setFont(c->hostFont());
-            p.setPen(toQColor(c->foreColor()));
-            if (const CaptionLayout *laidOut = c->captionLayout()) {
-                // The same ink as a text drawn into the rectangle: the
-                // caption's layout is kept, and what runs past the
-                // rectangle is cut off; glyphs reaching beyond their line
-                // are cut to the label. Most captions need no cutting.
-                const QSizeF size = laidOut->text.size();
-                const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
-                const bool cut = !fits || !QRectF(g).contains(laidOut->ink.translated(inside.topLeft()));
-                if (cut)
-                    p.setClipRect((fits ? g : inside) & clip);
-                p.drawStaticText(inside.topLeft(), laidOut->text);
-                if (cut)
-                    p.setClipRect(clip);
-            } else {
-                p.setClipRect(g & clip);
-                p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, text);
-                p.setClipRect(clip);
-            }
-            continue;
-        }
-        // A line control.
-        if (!clip.intersects(lineReach(*c)))
-            continue;
-        QPen pen(toQColor(c->borderColor()), std::max(1.0, scale_));
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        p.drawLine(linePixels(*c));
-    }
+    // above the earlier. The painter is clipped to clip, or within it.
+    for (const Control *c : shown)
+        if (clip.intersects(c->canvasReach()))
+            c->paintOnCanvas(p, clip);
 }
 
 } // namespace kirofen

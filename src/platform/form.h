@@ -37,6 +37,9 @@ public:
     // Called with every looked-up name that is not a known control name
     // (tests turn this on to catch names built wrongly at run time).
     static void setNameCheck(std::function<void(const QString &)> check);
+    // Puts back what the windows share: the design factor that windows
+    // placed in millimetres follow (1), and the name check (off).
+    static void resetShared();
 
     Surface &surface() { return surface_; }
     const Surface &surface() const { return surface_; }
@@ -79,15 +82,16 @@ protected:
     void scaleMenuBar();
     void applyDesignGeometry();
     void paintCanvas(QPainter &p, const QRegion &area);
+    // The area painted from the drawings (before the first picture) or
+    // from the picture, with the controls cut to its rectangles above.
+    void paintFromDrawings(QPainter &p, const QRegion &area, const std::vector<Control *> &cut);
+    void paintFromPicture(QPainter &p, const QRegion &area, const std::vector<Control *> &cut);
     // What the form draws itself above the drawings: line controls and the
     // labels on the canvas. The controls that show something in an area,
     // in the order they were made; and those of them within one rectangle
     // of it, painted by p clipped to that rectangle.
     std::vector<Control *> controlsShownIn(const QRegion &area) const;
     void paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown);
-    // A line control's ends in pixels, and where its pixels can reach.
-    QLineF linePixels(const Control &line) const;
-    QRect lineReach(const Control &line) const;
 
 private:
     QString formName_;

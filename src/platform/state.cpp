@@ -2,6 +2,7 @@
 #include "platform/state.h"
 
 #include "platform/current_form.h"
+#include "platform/form.h"
 #include "platform/surface.h"
 
 namespace kirofen {
@@ -10,6 +11,8 @@ void resetPlatformState()
 {
     PubObj = nullptr;
     Surface::setCircleCache(true);
+    Form::resetShared();
+    Control::resetShared();
 }
 
 } // namespace kirofen

@@ -4,7 +4,8 @@
 namespace kirofen {
 
 // Puts the platform's module state (the current form, the surfaces'
-// circle cache switched on) back to its start-up values.
+// circle cache switched on, what the windows and their controls share)
+// back to its start-up values.
 void resetPlatformState();
 
 } // namespace kirofen
