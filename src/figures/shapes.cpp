@@ -26,7 +26,8 @@ namespace {
 // Turned fills are lines this far apart on the form, mm.
 constexpr float kFillPitchMm = 0.02f;
 constexpr float kFillSlackMm = 0.001f;
-constexpr int kLastPolyRow = 200;
+// A profile may use any row of the point table.
+constexpr int kLastPolyRow = kPntTabLastPoint;
 
 struct Edge {
     int from, to; // corners 1-4
