@@ -51,6 +51,26 @@ void foldAngles(float &a1, float &a2)
     }
 }
 
+// The pen levels, width and style of a figure pen.
+struct FigurePen {
+    std::int16_t r, g, b;
+    int width, style;
+};
+FigurePen currentPen()
+{
+    const Surface &s = PubObj->surface();
+    return {Pen_R, Pen_G, Pen_B, s.DrawWidth, s.DrawStyle};
+}
+void restorePen(const FigurePen &pen)
+{
+    Pen_R = pen.r;
+    Pen_G = pen.g;
+    Pen_B = pen.b;
+    Surface &s = PubObj->surface();
+    s.DrawWidth = pen.width;
+    s.DrawStyle = pen.style;
+}
+
 } // namespace
 
 void Gc(float Code, float X, float Y, float R, float A0, float Sweep)
@@ -174,6 +194,9 @@ void Gc(float Code, float X, float Y, float R, float A0, float Sweep)
             break;
         }
     }
+    // The closing line takes the pen the arc left (after the black radii
+    // black, after a fill width 1), but never the cross's white one.
+    const FigurePen outlinePen = currentPen();
     if (Code < 0)
         Gg_Cross(0.0001f, X, Y, A0, R + G_Scale);
     G_XEnd = end.x;
@@ -182,9 +205,7 @@ void Gc(float Code, float X, float Y, float R, float A0, float Sweep)
         G_X1st = start.x;
         G_Y1st = start.y;
     } else if (tens == 2) {
-        // The cross, the arrows and the black radii leave other pens
-        // behind; the closing line is the outline's, in the code's pen.
-        Gg_Pen(Code);
+        restorePen(outlinePen);
         const ColorValue closing = PenColor();
         s.Line(G_X1st, G_Y1st, end.x, end.y, closing);
         s.PSet(end.x, end.y, closing);
