@@ -62,9 +62,16 @@ float columnStep(float mx)
 }
 
 // Digits before the point of v less one, at least 0: how far left of the
-// units place its first digit stands.
-int magnitude(float v)
+// units place the first digit of its text stands. Counted in the text as
+// printed, since 0.4343 ln v already reaches 3 for 999.95.
+int magnitude(float v, const QString &text)
 {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QStringView whole = QStringView(text).left(point < 0 ? text.size() : point);
+    const auto digits = std::count_if(whole.begin(), whole.end(), [](QChar ch) { return ch.isDigit(); });
+    if (!text.contains(QLatin1Char('E')) && (digits > 0 || point >= 0))
+        return static_cast<int>(std::max<qsizetype>(digits - 1, 0));
+    // The exponent form (and a text that is no number) has no units place.
     const double e = std::floor(0.4343 * std::log(std::fabs(static_cast<double>(v))));
     // (A single has at most 39 digits before the point; infinity no more.)
     return e > 0 ? static_cast<int>(std::min(e, 39.0)) : 0;
@@ -250,8 +257,9 @@ float minusShift(int column, int firstRow, int lastRow, float w)
 void printNumber(const Table &t, const NumberColumn &c, float v, int row)
 {
     if (v != 0) {
-        const float x = c.x + (c.digits - 2 - static_cast<float>(magnitude(v))) * t.w + c.shift;
-        printAt(t, x, cellNumberText(v));
+        const QString text = cellNumberText(v);
+        const float x = c.x + (c.digits - 2 - static_cast<float>(magnitude(v, text))) * t.w + c.shift;
+        printAt(t, x, text);
     } else if (t.Fs > 0 && (row != t.lastRow || Tbl_NoZeroLast == 0)) {
         printAt(t, c.x + (c.digits - 1) * t.w + c.shift, QStringLiteral("0"));
     }
