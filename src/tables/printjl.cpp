@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tables/printjl.h"
 
+#include "numeric/blanks.h"
 #include "numeric/number_text.h"
 #include "numeric/random.h"
 #include "numeric/rounding.h"

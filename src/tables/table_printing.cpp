@@ -3,6 +3,7 @@
 
 #include "draw/line_color.h"
 #include "draw/lines.h"
+#include "numeric/blanks.h"
 #include "numeric/named_values.h"
 #include "numeric/number_text.h"
 #include "numeric/random.h"
@@ -108,14 +109,6 @@ float charWidth(float fontSize)
 }
 
 QString cellNumberText(float v) { return Str(v) + QLatin1Char(' '); }
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
 
 ColorValue codeColor(std::int16_t code)
 {

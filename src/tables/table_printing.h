@@ -39,8 +39,6 @@ float charWidth(float fontSize);
 // A number as a cell prints it: its text with a blank or a minus sign
 // before it and a blank after it (" 12.5 ", "-3 ", " .5 ").
 QString cellNumberText(float v);
-// A text without its trailing blanks; empty for a blank one.
-QString withoutTrailingBlanks(const QString &text);
 // The text colour of a row or header line's colour code.
 ColorValue codeColor(std::int16_t code);
 // Digits before the point of m as the tables count them (m at least 1).
