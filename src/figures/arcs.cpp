@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace kirofen {
 
@@ -222,6 +223,35 @@ void decorate(int units, float arrowPen, const FigureArc &arc, FormPoint start, 
     }
 }
 
+// The centre of the circle through three points: where the perpendicular
+// bisectors of the chords 1-2 and 2-3 meet. The slope of a bisector exists
+// only for a chord that is not horizontal. None for points on one straight
+// line.
+std::optional<FigurePoint> centreThrough(FigurePoint p1, FigurePoint p2, FigurePoint p3)
+{
+    if ((p1.x == p2.x && p2.x == p3.x) || (p1.y == p2.y && p2.y == p3.y))
+        return std::nullopt;
+    const float m12x = (p1.x + p2.x) / 2, m12y = (p1.y + p2.y) / 2;
+    const float m23x = (p2.x + p3.x) / 2, m23y = (p2.y + p3.y) / 2;
+    if (p1.y == p2.y) {
+        const float e = -(p3.x - p2.x) / (p3.y - p2.y);
+        const float u = (p1.x + p2.x) / 2;
+        return FigurePoint{u, e * (u - m23x) + m23y};
+    }
+    const float a = -(p2.x - p1.x) / (p2.y - p1.y);
+    if (p2.y == p3.y) {
+        const float u = (p2.x + p3.x) / 2;
+        return FigurePoint{u, a * (u - m12x) + m12y};
+    }
+    const float e = -(p3.x - p2.x) / (p3.y - p2.y);
+    if (a == e)
+        return std::nullopt; // one slanting straight line
+    const float b1 = m12y - a * m12x;
+    const float b2 = m23y - e * m23x;
+    const float u = -(b1 - b2) / (a - e);
+    return FigurePoint{u, a * u + b1};
+}
+
 // The pen levels, width and style of a figure pen.
 struct FigurePen {
     std::int16_t r, g, b;
@@ -289,37 +319,12 @@ void Gc(float Code, float X, float Y, float R, float A0, float Sweep)
 void Gc_3P(float Code, float X1, float Y1, float X2, float Y2, float X3, float Y3)
 {
     ensureFigureScale();
-    if ((X1 == X2 && X2 == X3) || (Y1 == Y2 && Y2 == Y3)) {
+    const std::optional<FigurePoint> centre = centreThrough({X1, Y1}, {X2, Y2}, {X3, Y3});
+    if (!centre) {
         Gi(Code, X1, Y1, X3, Y3);
         return;
     }
-    // The centre lies where the perpendicular bisectors of the chords 1-2
-    // and 2-3 meet; the slope of a bisector exists only for a chord that
-    // is not horizontal.
-    const float m12x = (X1 + X2) / 2, m12y = (Y1 + Y2) / 2;
-    const float m23x = (X2 + X3) / 2, m23y = (Y2 + Y3) / 2;
-    float u, v;
-    if (Y1 == Y2) {
-        const float e = -(X3 - X2) / (Y3 - Y2);
-        u = (X1 + X2) / 2;
-        v = e * (u - m23x) + m23y;
-    } else if (Y2 == Y3) {
-        const float a = -(X2 - X1) / (Y2 - Y1);
-        u = (X2 + X3) / 2;
-        v = a * (u - m12x) + m12y;
-    } else {
-        const float a = -(X2 - X1) / (Y2 - Y1);
-        const float e = -(X3 - X2) / (Y3 - Y2);
-        if (a == e) {
-            // One slanting straight line: no circle passes the three points.
-            Gi(Code, X1, Y1, X3, Y3);
-            return;
-        }
-        const float b1 = m12y - a * m12x;
-        const float b2 = m23y - e * m23x;
-        u = -(b1 - b2) / (a - e);
-        v = a * u + b1;
-    }
+    const float u = centre->x, v = centre->y;
     const float r = Dist_2P(u, v, X1, Y1);
     const float a1 = static_cast<float>(Dir_2P(u, v, X1, Y1));
     const float a2 = static_cast<float>(Dir_2P(u, v, X2, Y2));
@@ -328,18 +333,23 @@ void Gc_3P(float Code, float X1, float Y1, float X2, float Y2, float X3, float Y
         (a1 < a2 && a2 < a3) || (a3 < a1 && a1 < a2) || (a2 < a3 && a3 < a1);
     const float direction = counterClockwise ? 1 : -1;
     Pnt_Tab[0][0] = direction;
-    float sweep = a3 - a1;
-    if (direction == 1 && sweep < 0)
-        sweep += 360;
-    else if (direction == -1 && sweep > 0)
-        sweep -= 360;
-    Gc(Code, u, v, r, a1, sweep);
+    Gc(Code, u, v, r, a1, arcSweep(a1, a3, direction));
     Pnt_Tab[1][0] = u;
     Pnt_Tab[2][0] = v;
     Pnt_Tab[3][0] = r;
     Pnt_Tab[4][0] = a1;
     Pnt_Tab[5][0] = a2;
     Pnt_Tab[6][0] = a3;
+}
+
+float arcSweep(float from, float to, float direction)
+{
+    float sweep = to - from;
+    if (direction == 1 && sweep < 0)
+        sweep += 360;
+    else if (direction == -1 && sweep > 0)
+        sweep -= 360;
+    return sweep;
 }
 
 } // namespace kirofen
