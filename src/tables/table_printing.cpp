@@ -126,8 +126,15 @@ float columnDigits(int column, int firstRow, int lastRow)
     return digitCount(m);
 }
 
-void begin(Table &t, float Fs, float Pitch)
+Table beginTable(float Y0, float Fs, float Pitch, float Nh, int firstRow, int lastRow, bool rowNumbers)
 {
+    Table t;
+    t.Y0 = Y0;
+    t.Nh = Nh;
+    t.headLines = headerLines(Nh);
+    t.firstRow = firstRow;
+    t.lastRow = lastRow;
+    t.rowNumbers = rowNumbers;
     Surface &s = surface();
     t.savedFontSize = s.FontSize;
     t.Fs = Fs;
@@ -137,6 +144,7 @@ void begin(Table &t, float Fs, float Pitch)
     t.w = charWidth(size);
     t.Pitch = Pitch < 2 * t.w ? 2.2f * t.w : Pitch;
     t.Yr = t.Y0 - t.Pitch;
+    return t;
 }
 
 int headerLines(float Nh)

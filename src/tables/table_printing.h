@@ -62,9 +62,11 @@ struct Table {
     double savedFontSize = 0;
 };
 
-// Font size, character width, pitch and the line position before the
-// first line; remembers the form's font size for finish().
-void begin(Table &t, float Fs, float Pitch);
+// A table whose top is Y0, with the header lines of Nh over the rows
+// firstRow to lastRow, numbered or not: font size, character width, pitch
+// and the line position before the first line set; the form's font size
+// remembered for finish().
+Table beginTable(float Y0, float Fs, float Pitch, float Nh, int firstRow, int lastRow, bool rowNumbers);
 // Number of header lines printed for Nh (Nh rounded, plus one).
 int headerLines(float Nh);
 // Refuses, under the printer's title, what would reach past the tables:
