@@ -33,7 +33,7 @@ QString galleryCaption(const Page &page, int index, int count)
 GalleryForm::GalleryForm(std::vector<Page> pages)
     : Form(QStringLiteral("Gallery")), pages_(std::move(pages))
 {
-    surface().FontName = QStringLiteral("ＭＳ ゴシック");
+    surface().FontName = gothicFace();
     surface().FontSize = 9.75;
     addStandardControls(*this, 150);
     for (int i = 0; i < 4; ++i) {

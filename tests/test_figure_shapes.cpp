@@ -280,6 +280,8 @@ private slots:
         QCOMPARE(Pnt_Tab[1][2], 10.f);
     }
 
+    // Every row of the point table (0 to 1000) can be drawn; a row outside
+    // it is refused before anything is drawn.
     void profileRows_data()
     {
         QTest::addColumn<int>("i1");
@@ -287,9 +289,12 @@ private slots:
         QTest::addColumn<QString>("box"); // empty: drawn
         QTest::newRow("row 200") << 199 << 200 << "";
         QTest::newRow("row 0") << 0 << 1 << "";
+        QTest::newRow("past row 200") << 5 << 201 << "";
+        QTest::newRow("the table's last row") << 999 << 1000 << "";
         QTest::newRow("before the table") << -1 << 3 << "Sub Gg_Poly | OK | I1 = -1\\r\\rI2 = 3";
         QTest::newRow("far before") << -32768 << -32000 << "Sub Gg_Poly | OK | I1 = -32768\\r\\rI2 = -32000";
-        QTest::newRow("beyond 200") << 5 << 201 << "Sub Gg_Poly | OK | I1 = 5\\r\\rI2 = 201";
+        QTest::newRow("beyond the table") << 5 << 1001 << "Sub Gg_Poly | OK | I1 = 5\\r\\rI2 = 1001";
+        QTest::newRow("first row beyond the table") << 1001 << 1002 << "Sub Gg_Poly | OK | I1 = 1001\\r\\rI2 = 1002";
         QTest::newRow("far beyond") << 32767 << 32767 << "Sub Gg_Poly | OK | I1 = 32767\\r\\rI2 = 32767";
     }
     void profileRows()

@@ -261,6 +261,9 @@ private slots:
         QTest::newRow("Gg_Arrow") << Call([] { Gg_Arrow(3.00932f, 0, 0, 0, -1); }) << black << false;
         QTest::newRow("Gg_Dot") << Call([] { Gg_Dot(1, 1); }) << black << false;
         QTest::newRow("Gg_LineTo") << Call([] { Gg_LineTo(.00932f, 1, 1); }) << black << false;
+        // The ray needs a whole part: a code of .9 has Typ 0, which Gi
+        // refuses (the program ends before any pen is left), so the ray
+        // that leaves its levels at 256 is drawn with Typ 1.
         QTest::newRow("Gi_Ang") << Call([] { Gi_Ang(1.00932f, 0, 0, 90, 10); }) << black << true;
         QTest::newRow("Gg_Cross") << Call([] { Gg_Cross(.00932f, 0, 0, 0, 10); }) << black << true;
         QTest::newRow("Gc arc") << Call([] { Gc(5.00932f, 0, 0, 10, 0, 90); }) << black << false;
@@ -459,6 +462,18 @@ private slots:
         QVERIFY(drawing().isEmpty());
     }
 
+    // A ray by angle is a segment: its Typ is checked as Gi checks it, so
+    // .9 (Typ 0) ends the program with the code's red pen, before the ray
+    // would leave its levels at 256.
+    void rayOfTyp0Refused()
+    {
+        QVERIFY(endsProgram([] { Gi_Ang(.9f, 0, 0, 90, 10); }));
+        QCOMPARE(shownBoxes(*fx_.fakes.messages),
+                 QStringList{" Sub Gi | OK | Abs(Yyp) = 1～8 ,11,12,21,22      now Typ = .9"});
+        QVERIFY(drawing().isEmpty());
+        QCOMPARE(QList<int>({Pen_R, Pen_G, Pen_B}), QList<int>({256, 0, 0}));
+    }
+
     // Segments and arcs mix in one outline; the anchors follow.
     void chainedOutline()
     {
@@ -612,20 +627,29 @@ private slots:
                                               "line 0,184 5.5,193.5263 #000000 w1"}));
     }
 
-    // The closing line of an outline is in the code's pen even after the
-    // centre cross or the black radii have changed the pen.
-    void closingLineInTheCodesPen_data()
+    // The closing line of an outline is drawn in the pen the arc leaves:
+    // the code's, or after a fill width 1, and after the black radii of a
+    // sector black. The centre cross's white pen never draws it: the pen
+    // from before the cross does.
+    void closingLinePen_data()
     {
         QTest::addColumn<float>("code");
-        QTest::newRow("after the cross") << -22.9f;
-        QTest::newRow("after the black radii") << 222.9f;
+        QTest::addColumn<QString>("pen");
+        QTest::newRow("outline") << 22.9003f << "#ff0000 w3";
+        QTest::newRow("after the cross") << -22.9f << "#ff0000 w1";
+        QTest::newRow("after the cross, width 3") << -22.9003f << "#ff0000 w3";
+        QTest::newRow("after a fill") << 122.9003f << "#ff0000 w1";
+        QTest::newRow("after the black radii") << 222.9f << "#000000 w1";
+        QTest::newRow("after the black radii, width 3") << 222.9003f << "#000000 w1";
+        QTest::newRow("after the black radii and the cross") << -222.9f << "#000000 w1";
     }
-    void closingLineInTheCodesPen()
+    void closingLinePen()
     {
         QFETCH(float, code);
+        QFETCH(QString, pen);
         Gc(11.9f, 0, 0, 10, 0, 90);
         Gc(code, 0, 0, 10, 180, 90);
-        QCOMPARE(drawing(false).last(), QStringLiteral("line 10,183.9998 0,194 #ff0000 w1"));
+        QCOMPARE(drawing(false).last(), QStringLiteral("line 10,183.9998 0,194 ") + pen);
     }
 
     // Fills are rings of width 4, 0.5 mm apart, up to the radius.

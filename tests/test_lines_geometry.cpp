@@ -22,6 +22,12 @@ namespace {
 
 const QString kParallel = QStringLiteral(
     "Sub Kouten | OK | 2個の直線 は 平行線です\\r\\r交点 は 存在しません\\r\\r");
+// The refusal of a line whose two points are one; `which` names the line.
+QString onePoint(const QString &which)
+{
+    return QStringLiteral("Sub Kouten | OK | ") + which
+           + QStringLiteral(" 2点 が 同じです\\r\\r交点 は 求められません\\r\\r");
+}
 
 } // namespace
 
@@ -110,40 +116,51 @@ private slots:
         QVERIFY(fx_.fakes.messages->shown.isEmpty());
     }
 
-    // Parallel lines: the message lists the four points, the program ends
-    // with point 0 zeroed and nothing else written.
-    void koutenParallel_data()
+    // Parallel lines, or a line given by one point twice: the message says
+    // which and lists the four points; the program ends with point 0
+    // zeroed and nothing else written.
+    void koutenRefused_data()
     {
         QTest::addColumn<QList<float>>("lines");
-        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("message");
         QTest::newRow("same way") << QList<float>{0, 0, 1, 1, 0, 1, 1, 2}
-                                  << "X1 = 0   Y1 = 0\\rX2 = 1   Y2 = 1\\rX3 = 0   Y3 = 1\\rX4 = 1   Y4 = 2";
+                                  << kParallel + "X1 = 0   Y1 = 0\\rX2 = 1   Y2 = 1\\rX3 = 0   Y3 = 1\\rX4 = 1   Y4 = 2";
         QTest::newRow("opposite ways") << QList<float>{0, 0, 1, 1, 1, 2, 0, 1}
-                                       << "X1 = 0   Y1 = 0\\rX2 = 1   Y2 = 1\\rX3 = 1   Y3 = 2\\rX4 = 0   Y4 = 1";
+                                       << kParallel + "X1 = 0   Y1 = 0\\rX2 = 1   Y2 = 1\\rX3 = 1   Y3 = 2\\rX4 = 0   Y4 = 1";
         QTest::newRow("both vertical") << QList<float>{2, 0, 2, 1, 5, 3, 5, -1}
-                                       << "X1 = 2   Y1 = 0\\rX2 = 2   Y2 = 1\\rX3 = 5   Y3 = 3\\rX4 = 5   Y4 = -1";
+                                       << kParallel + "X1 = 2   Y1 = 0\\rX2 = 2   Y2 = 1\\rX3 = 5   Y3 = 3\\rX4 = 5   Y4 = -1";
         // 179.7 degrees apart rounds to 180.
         QTest::newRow("within rounding of 180")
             << QList<float>{0, 0, 100, 0, 0, 1, -100, 1.5f}
-            << "X1 = 0   Y1 = 0\\rX2 = 100   Y2 = 0\\rX3 = 0   Y3 = 1\\rX4 = -100   Y4 = 1.5";
+            << kParallel + "X1 = 0   Y1 = 0\\rX2 = 100   Y2 = 0\\rX3 = 0   Y3 = 1\\rX4 = -100   Y4 = 1.5";
         // Directions 3.4e-7 apart stay apart at 3 significant digits, but
         // the slopes are equal as singles: no intersection to compute.
         QTest::newRow("equal single slopes")
             << QList<float>{0, 0, 3, 1, -0.85686f, -3.269926f, 2.14314f, -2.269926f}
-            << "X1 = 0   Y1 = 0\\rX2 = 3   Y2 = 1\\rX3 = -.85686   Y3 = -3.269926\\rX4 = 2.14314   Y4 = -2.269926";
-        // A line given by one point twice meets nothing in particular.
+            << kParallel
+                   + "X1 = 0   Y1 = 0\\rX2 = 3   Y2 = 1\\rX3 = -.85686   Y3 = -3.269926\\rX4 = 2.14314   Y4 = -2.269926";
+        // A line given by one point twice has no direction: not parallel,
+        // even beside a line along 0 degrees, the direction a point gets.
         QTest::newRow("line 1 one point") << QList<float>{1, 1, 1, 1, 0, 0, 5, 2}
-                                          << "X1 = 1   Y1 = 1\\rX2 = 1   Y2 = 1\\rX3 = 0   Y3 = 0\\rX4 = 5   Y4 = 2";
+                                          << onePoint("直線 1 は")
+                                                 + "X1 = 1   Y1 = 1\\rX2 = 1   Y2 = 1\\rX3 = 0   Y3 = 0\\rX4 = 5   Y4 = 2";
+        QTest::newRow("line 1 one point, line 2 along 0")
+            << QList<float>{1, 1, 1, 1, 0, 0, 5, 0}
+            << onePoint("直線 1 は") + "X1 = 1   Y1 = 1\\rX2 = 1   Y2 = 1\\rX3 = 0   Y3 = 0\\rX4 = 5   Y4 = 0";
         QTest::newRow("line 2 one point") << QList<float>{0, 0, 5, 2, 3, .5f, 3, .5f}
-                                          << "X1 = 0   Y1 = 0\\rX2 = 5   Y2 = 2\\rX3 = 3   Y3 = .5\\rX4 = 3   Y4 = .5";
+                                          << onePoint("直線 2 は")
+                                                 + "X1 = 0   Y1 = 0\\rX2 = 5   Y2 = 2\\rX3 = 3   Y3 = .5\\rX4 = 3   Y4 = .5";
+        QTest::newRow("both one point") << QList<float>{0, 0, 0, 0, 3, .5f, 3, .5f}
+                                        << onePoint("直線 1 と 直線 2 は それぞれ")
+                                               + "X1 = 0   Y1 = 0\\rX2 = 0   Y2 = 0\\rX3 = 3   Y3 = .5\\rX4 = 3   Y4 = .5";
     }
-    void koutenParallel()
+    void koutenRefused()
     {
         QFETCH(QList<float>, lines);
-        QFETCH(QString, points);
+        QFETCH(QString, message);
         const QList<float> &v = lines;
         QVERIFY(endsProgram([&] { Kouten(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); }));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{kParallel + points});
+        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{message});
         QCOMPARE(fx_.fakes.end->calls, 1);
         QCOMPARE(Pnt_Tab[1][0], 0.0f);
         QCOMPARE(Pnt_Tab[2][0], 0.0f);

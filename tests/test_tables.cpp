@@ -311,6 +311,13 @@ private slots:
         QTest::newRow("max 10000: step 10000") << Floats{10000, -5000} << 0 << false;
         QTest::newRow("max 1e7 is its own step") << Floats{1e7, -5e6} << 0 << false;
         QTest::newRow("all negative") << Floats{-3, -12.5, -0.25} << 2 << true;
+        // Just under a power of ten: 0.4343 ln v reaches the next whole
+        // number, but the text has a digit fewer before its point.
+        QTest::newRow("999.95 beside 1000 and 5") << Floats{999.95, 1000, 5} << 2 << false;
+        QTest::newRow("-999.95 beside 1000 and 5") << Floats{-999.95, 1000, 5} << 2 << false;
+        QTest::newRow("9.99996 beside 5") << Floats{9.99996, 5} << 5 << false;
+        // Rounded to its decimals, 999.96 prints as 1000: four digits.
+        QTest::newRow("999.96 to 1 decimal") << Floats{999.96, 5} << 1 << false;
     }
     void unitsLineUp()
     {

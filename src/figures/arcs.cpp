@@ -4,6 +4,7 @@
 #include "draw/line_color.h"
 #include "figures/frame.h"
 #include "figures/segments.h"
+#include "numeric/angle_units.h"
 #include "numeric/angles.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace kirofen {
 
@@ -23,16 +25,28 @@ namespace {
 
 constexpr std::array<int, 10> kGcTyps = {1, 2, 3, 4, 5, 6, 11, 12, 21, 22};
 
-// The arcs' own constants: radians per degree and a full turn, as the
-// surface's arcs take them.
-constexpr double kGcRadPerDeg = 0.017453292519943;
-constexpr double kGcFullTurn = 6.28318530717959;
-
 // Fills are rings of this width in design pixels, this far apart in mm.
 constexpr int kFillWidth = 4;
 constexpr float kFillStepMm = 0.5f;
 // The tail of an inward arrow, figure units.
 constexpr float kInwardTail = 5;
+
+struct FigurePoint {
+    float x = 0;
+    float y = 0;
+};
+
+// The digits of an arc's Typ.
+struct ArcTyp {
+    int units, tens, hundreds;
+};
+
+// The arc in figure units: centre, radius, start angle and sweep (degrees),
+// and the points where it starts and ends.
+struct FigureArc {
+    float X, Y, R, A0, Sweep;
+    FigurePoint start, end;
+};
 
 // The form angles of an arc (degrees) brought to a1 in 0..360 with a2 the
 // same sweep further on, as the surface's arcs want them. A remainder
@@ -51,24 +65,64 @@ void foldAngles(float &a1, float &a2)
     }
 }
 
-} // namespace
+// The arc as the surface draws it: about its centre on the form, from s1
+// to s2 radians counter-clockwise, in two pieces where it passes 360.
+struct FormArc {
+    FormPoint centre;
+    bool full = false;
+    float a2 = 0; // end, degrees
+    double s1 = 0, s2 = 0;
 
-void Gc(float Code, float X, float Y, float R, float A0, float Sweep)
+    void draw(Surface &s, float radius, ColorValue colour) const
+    {
+        if (full) {
+            s.Circle(centre.x, centre.y, radius, colour);
+        } else if (a2 < 360) {
+            s.Circle(centre.x, centre.y, radius, colour, s1, s2);
+        } else {
+            s.Circle(centre.x, centre.y, radius, colour, s1, kFullTurn);
+            s.Circle(centre.x, centre.y, radius, colour, 0, s2 - kFullTurn);
+        }
+    }
+};
+
+FormArc formArc(const FigureArc &arc)
 {
-    ensureFigureScale();
-    if (R < 0)
-        Refuse(QStringLiteral("Rの ー を 削除し、Typに ー を 付けて下さい"), QStringLiteral("Sub Gc"));
-    // The surface's arc must stay within one turn and away from its ends.
+    const float start = G_Ang + arc.A0;
+    float a1 = arc.Sweep < 0 ? start + arc.Sweep : start;
+    float a2 = arc.Sweep < 0 ? start : start + arc.Sweep;
+    foldAngles(a1, a2);
+    FormArc out;
+    out.centre = figureToForm(arc.X, arc.Y);
+    out.full = std::fabs(arc.Sweep) >= 360;
+    out.a2 = a2;
+    out.s1 = a1 * kRadPerDeg;
+    out.s2 = a2 * kRadPerDeg;
+    return out;
+}
+
+// The surface's arc must stay within one turn and away from its ends: a
+// half turn is drawn as 179.99 degrees, a start at 0 or 360 from 0.001,
+// and an arc that would end there ends a thousandth of a degree short.
+void keepOffHalfTurn(float &Sweep)
+{
     if (Sweep == -180)
         Sweep = -179.99f;
     else if (Sweep == 180)
         Sweep = 179.99f;
-    Gg_Pen(Code);
-    const float c = Pround(Frac_5(std::fabs(Code)), 4);
+}
+void keepOffZero(float &A0, float &Sweep)
+{
     if (A0 == 0 || A0 == 360)
         A0 = 0.001f;
     if (const float stop = A0 + Sweep; stop == 0 || stop == 360)
         Sweep -= 0.001f;
+}
+
+// The Typ digits of Code; a filled Typ raises G_Fill, any Typ but those
+// allowed ends the program.
+ArcTyp readTyp(float Code)
+{
     const float a = std::fabs(Code);
     const int units = Get_Keta(a, -1);
     const int typ = 10 * Get_Keta(a, -2) + units;
@@ -78,116 +132,186 @@ void Gc(float Code, float X, float Y, float R, float A0, float Sweep)
     if (std::find(kGcTyps.begin(), kGcTyps.end(), typ) == kGcTyps.end())
         Refuse(QStringLiteral("Typ = 1～6,11,12,21,22      now Typ = ") + NumText(typ),
                QStringLiteral("Sub Gc"), MsgButtons::OkCancel);
-    const int tens = typ / 10;
+    return {units, typ / 10, hundreds};
+}
 
-    const float psx = static_cast<float>(X + R * CosD(A0)), psy = static_cast<float>(Y + R * SinD(A0));
-    const float pex = static_cast<float>(X + R * CosD(A0 + Sweep));
-    const float pey = static_cast<float>(Y + R * SinD(A0 + Sweep));
-    const FormPoint start = figureToForm(psx, psy);
-    const FormPoint end = figureToForm(pex, pey);
-    const FormPoint centre = figureToForm(X, Y);
+FigurePoint onCircle(float X, float Y, float R, float angle)
+{
+    return {static_cast<float>(X + R * CosD(angle)), static_cast<float>(Y + R * SinD(angle))};
+}
 
-    float a1 = Sweep < 0 ? G_Ang + A0 + Sweep : G_Ang + A0;
-    float a2 = Sweep < 0 ? G_Ang + A0 : G_Ang + A0 + Sweep;
-    foldAngles(a1, a2);
-    const double s1 = a1 * kGcRadPerDeg, s2 = a2 * kGcRadPerDeg;
-    const bool full = std::fabs(Sweep) >= 360;
+// Rings of the pen colour from the centre out to the radius; an outlined
+// fill then gets its arc and, for a sector, both radii in black.
+void fillArc(Surface &s, const FigureArc &arc, const FormArc &onForm, ColorValue pen, bool outlined)
+{
+    // A negative scale steps outwards too.
+    const float scale = std::fabs(G_Scale);
+    const float step = kFillStepMm * scale;
+    const float outer = arc.R - 0.1f / scale;
+    s.DrawWidth = kFillWidth;
+    for (long i = 0;; ++i) {
+        const float rho = static_cast<float>(i) * step;
+        if (!(rho <= outer))
+            break;
+        onForm.draw(s, std::fabs(rho / G_Scale), pen);
+    }
+    s.DrawWidth = 1;
+    if (!outlined)
+        return;
+    onForm.draw(s, arc.R / G_Scale, colors::Black);
+    if (!onForm.full) {
+        Gi(1.0001f, arc.X, arc.Y, arc.start.x, arc.start.y);
+        Gi(1.0001f, arc.X, arc.Y, arc.end.x, arc.end.y);
+    }
+}
+
+// The outward arrow heads. Each turns by k towards the arc, so that it
+// follows the curve.
+float outwardTurn(float R) { return R == 0 ? 0 : 80 / R; }
+void arrowAtStart(float pen, const FigureArc &arc)
+{
+    const float k = outwardTurn(arc.R);
+    if (arc.Sweep > 0)
+        Gg_Arrow(pen, arc.start.x, arc.start.y, arc.A0 - 90 + k, -1);
+    else if (arc.Sweep < 0)
+        Gg_Arrow(pen, arc.start.x, arc.start.y, arc.A0 + 90 - k, -1);
+}
+void arrowAtEnd(float pen, const FigureArc &arc)
+{
+    const float k = outwardTurn(arc.R);
+    const float stop = arc.A0 + arc.Sweep;
+    if (arc.Sweep > 0)
+        Gg_Arrow(pen, arc.end.x, arc.end.y, stop + 90 - k, -1);
+    else if (arc.Sweep < 0)
+        Gg_Arrow(pen, arc.end.x, arc.end.y, stop - 90 + k, -1);
+}
+// Heads at both ends pointing into the arc, each with a straight tail.
+void inwardArrows(float pen, const FigureArc &arc)
+{
+    const float stop = arc.A0 + arc.Sweep;
+    if (arc.Sweep > 0) {
+        Gg_Arrow(pen, arc.start.x, arc.start.y, arc.A0 + 90, kInwardTail);
+        Gg_Arrow(pen, arc.end.x, arc.end.y, stop - 90, kInwardTail);
+    } else if (arc.Sweep < 0) {
+        Gg_Arrow(pen, arc.start.x, arc.start.y, arc.A0 - 90, kInwardTail);
+        Gg_Arrow(pen, arc.end.x, arc.end.y, stop + 90, kInwardTail);
+    }
+}
+
+// The join or the arrow heads of an open arc's units digit.
+void decorate(int units, float arrowPen, const FigureArc &arc, FormPoint start, ColorValue pen)
+{
+    switch (units) {
+    case 2:
+        joinFromLastEnd(start, pen);
+        break;
+    case 3:
+        arrowAtStart(arrowPen, arc);
+        break;
+    case 4:
+        arrowAtEnd(arrowPen, arc);
+        break;
+    case 5:
+        arrowAtStart(arrowPen, arc);
+        arrowAtEnd(arrowPen, arc);
+        break;
+    case 6:
+        inwardArrows(arrowPen, arc);
+        break;
+    default:
+        break;
+    }
+}
+
+// The centre of the circle through three points: where the perpendicular
+// bisectors of the chords 1-2 and 2-3 meet. The slope of a bisector exists
+// only for a chord that is not horizontal. None for points on one straight
+// line.
+std::optional<FigurePoint> centreThrough(FigurePoint p1, FigurePoint p2, FigurePoint p3)
+{
+    if ((p1.x == p2.x && p2.x == p3.x) || (p1.y == p2.y && p2.y == p3.y))
+        return std::nullopt;
+    const float m12x = (p1.x + p2.x) / 2, m12y = (p1.y + p2.y) / 2;
+    const float m23x = (p2.x + p3.x) / 2, m23y = (p2.y + p3.y) / 2;
+    if (p1.y == p2.y) {
+        const float e = -(p3.x - p2.x) / (p3.y - p2.y);
+        const float u = (p1.x + p2.x) / 2;
+        return FigurePoint{u, e * (u - m23x) + m23y};
+    }
+    const float a = -(p2.x - p1.x) / (p2.y - p1.y);
+    if (p2.y == p3.y) {
+        const float u = (p2.x + p3.x) / 2;
+        return FigurePoint{u, a * (u - m12x) + m12y};
+    }
+    const float e = -(p3.x - p2.x) / (p3.y - p2.y);
+    if (a == e)
+        return std::nullopt; // one slanting straight line
+    const float b1 = m12y - a * m12x;
+    const float b2 = m23y - e * m23x;
+    const float u = -(b1 - b2) / (a - e);
+    return FigurePoint{u, a * u + b1};
+}
+
+// The pen levels, width and style of a figure pen.
+struct FigurePen {
+    std::int16_t r, g, b;
+    int width, style;
+};
+FigurePen currentPen()
+{
+    const Surface &s = PubObj->surface();
+    return {Pen_R, Pen_G, Pen_B, s.DrawWidth, s.DrawStyle};
+}
+void restorePen(const FigurePen &pen)
+{
+    Pen_R = pen.r;
+    Pen_G = pen.g;
+    Pen_B = pen.b;
+    Surface &s = PubObj->surface();
+    s.DrawWidth = pen.width;
+    s.DrawStyle = pen.style;
+}
+
+} // namespace
+
+void Gc(float Code, float X, float Y, float R, float A0, float Sweep)
+{
+    ensureFigureScale();
+    if (R < 0)
+        Refuse(QStringLiteral("Rの ー を 削除し、Typに ー を 付けて下さい"), QStringLiteral("Sub Gc"));
+    keepOffHalfTurn(Sweep);
+    Gg_Pen(Code);
+    const float arrowPen = Pround(Frac_5(std::fabs(Code)), 4);
+    keepOffZero(A0, Sweep);
+    const ArcTyp typ = readTyp(Code);
+
+    const FigureArc arc{X, Y, R, A0, Sweep, onCircle(X, Y, R, A0), onCircle(X, Y, R, A0 + Sweep)};
+    const FormPoint start = figureToForm(arc.start.x, arc.start.y);
+    const FormPoint end = figureToForm(arc.end.x, arc.end.y);
+    const FormArc onForm = formArc(arc);
 
     Surface &s = PubObj->surface();
-    auto arc = [&](float radius, ColorValue colour) {
-        if (full) {
-            s.Circle(centre.x, centre.y, radius, colour);
-        } else if (a2 < 360) {
-            s.Circle(centre.x, centre.y, radius, colour, s1, s2);
-        } else {
-            s.Circle(centre.x, centre.y, radius, colour, s1, kGcFullTurn);
-            s.Circle(centre.x, centre.y, radius, colour, 0, s2 - kGcFullTurn);
-        }
-    };
-
     const ColorValue pen = PenColor();
     if (G_Fill) {
-        // Rings from the centre out; a negative scale steps outwards too.
-        const float scale = std::fabs(G_Scale);
-        const float step = kFillStepMm * scale;
-        const float outer = R - 0.1f / scale;
-        s.DrawWidth = kFillWidth;
-        for (long i = 0;; ++i) {
-            const float rho = static_cast<float>(i) * step;
-            if (!(rho <= outer))
-                break;
-            arc(std::fabs(rho / G_Scale), pen);
-        }
-        s.DrawWidth = 1;
-        if (hundreds == 2) {
-            arc(R / G_Scale, colors::Black);
-            if (!full) {
-                Gi(1.0001f, X, Y, psx, psy);
-                Gi(1.0001f, X, Y, pex, pey);
-            }
-        }
-    } else if (full) {
-        s.Circle(centre.x, centre.y, R / G_Scale, pen);
+        fillArc(s, arc, onForm, pen, typ.hundreds == 2);
     } else {
-        arc(R / G_Scale, pen);
-        // Each outward head turns by k towards the arc, so that it follows
-        // the curve.
-        const float k = R == 0 ? 0 : 80 / R;
-        const float stop = A0 + Sweep;
-        auto startArrow = [&] {
-            if (Sweep > 0)
-                Gg_Arrow(c, psx, psy, A0 - 90 + k, -1);
-            else if (Sweep < 0)
-                Gg_Arrow(c, psx, psy, A0 + 90 - k, -1);
-        };
-        auto endArrow = [&] {
-            if (Sweep > 0)
-                Gg_Arrow(c, pex, pey, stop + 90 - k, -1);
-            else if (Sweep < 0)
-                Gg_Arrow(c, pex, pey, stop - 90 + k, -1);
-        };
-        switch (units) {
-        case 2:
-            s.Line(G_XEnd, G_YEnd, start.x, start.y, pen);
-            s.PSet(start.x, start.y, pen);
-            break;
-        case 3:
-            startArrow();
-            break;
-        case 4:
-            endArrow();
-            break;
-        case 5:
-            startArrow();
-            endArrow();
-            break;
-        case 6:
-            if (Sweep > 0) {
-                Gg_Arrow(c, psx, psy, A0 + 90, kInwardTail);
-                Gg_Arrow(c, pex, pey, stop - 90, kInwardTail);
-            } else if (Sweep < 0) {
-                Gg_Arrow(c, psx, psy, A0 - 90, kInwardTail);
-                Gg_Arrow(c, pex, pey, stop + 90, kInwardTail);
-            }
-            break;
-        default:
-            break;
-        }
+        onForm.draw(s, R / G_Scale, pen);
+        if (!onForm.full)
+            decorate(typ.units, arrowPen, arc, start, pen);
     }
+    // The closing line takes the pen the arc left (after the black radii
+    // black, after a fill width 1), but never the cross's white one.
+    const FigurePen outlinePen = currentPen();
     if (Code < 0)
         Gg_Cross(0.0001f, X, Y, A0, R + G_Scale);
     G_XEnd = end.x;
     G_YEnd = end.y;
-    if (tens == 1) {
+    if (typ.tens == 1) {
         G_X1st = start.x;
         G_Y1st = start.y;
-    } else if (tens == 2) {
-        // The cross, the arrows and the black radii leave other pens
-        // behind; the closing line is the outline's, in the code's pen.
-        Gg_Pen(Code);
-        const ColorValue closing = PenColor();
-        s.Line(G_X1st, G_Y1st, end.x, end.y, closing);
-        s.PSet(end.x, end.y, closing);
+    } else if (typ.tens == 2) {
+        restorePen(outlinePen);
+        closeOutline(end, PenColor());
     }
     Gg_Reset();
 }
@@ -195,37 +319,12 @@ void Gc(float Code, float X, float Y, float R, float A0, float Sweep)
 void Gc_3P(float Code, float X1, float Y1, float X2, float Y2, float X3, float Y3)
 {
     ensureFigureScale();
-    if ((X1 == X2 && X2 == X3) || (Y1 == Y2 && Y2 == Y3)) {
+    const std::optional<FigurePoint> centre = centreThrough({X1, Y1}, {X2, Y2}, {X3, Y3});
+    if (!centre) {
         Gi(Code, X1, Y1, X3, Y3);
         return;
     }
-    // The centre lies where the perpendicular bisectors of the chords 1-2
-    // and 2-3 meet; the slope of a bisector exists only for a chord that
-    // is not horizontal.
-    const float m12x = (X1 + X2) / 2, m12y = (Y1 + Y2) / 2;
-    const float m23x = (X2 + X3) / 2, m23y = (Y2 + Y3) / 2;
-    float u, v;
-    if (Y1 == Y2) {
-        const float e = -(X3 - X2) / (Y3 - Y2);
-        u = (X1 + X2) / 2;
-        v = e * (u - m23x) + m23y;
-    } else if (Y2 == Y3) {
-        const float a = -(X2 - X1) / (Y2 - Y1);
-        u = (X2 + X3) / 2;
-        v = a * (u - m12x) + m12y;
-    } else {
-        const float a = -(X2 - X1) / (Y2 - Y1);
-        const float e = -(X3 - X2) / (Y3 - Y2);
-        if (a == e) {
-            // One slanting straight line: no circle passes the three points.
-            Gi(Code, X1, Y1, X3, Y3);
-            return;
-        }
-        const float b1 = m12y - a * m12x;
-        const float b2 = m23y - e * m23x;
-        u = -(b1 - b2) / (a - e);
-        v = a * u + b1;
-    }
+    const float u = centre->x, v = centre->y;
     const float r = Dist_2P(u, v, X1, Y1);
     const float a1 = static_cast<float>(Dir_2P(u, v, X1, Y1));
     const float a2 = static_cast<float>(Dir_2P(u, v, X2, Y2));
@@ -234,18 +333,23 @@ void Gc_3P(float Code, float X1, float Y1, float X2, float Y2, float X3, float Y
         (a1 < a2 && a2 < a3) || (a3 < a1 && a1 < a2) || (a2 < a3 && a3 < a1);
     const float direction = counterClockwise ? 1 : -1;
     Pnt_Tab[0][0] = direction;
-    float sweep = a3 - a1;
-    if (direction == 1 && sweep < 0)
-        sweep += 360;
-    else if (direction == -1 && sweep > 0)
-        sweep -= 360;
-    Gc(Code, u, v, r, a1, sweep);
+    Gc(Code, u, v, r, a1, arcSweep(a1, a3, direction));
     Pnt_Tab[1][0] = u;
     Pnt_Tab[2][0] = v;
     Pnt_Tab[3][0] = r;
     Pnt_Tab[4][0] = a1;
     Pnt_Tab[5][0] = a2;
     Pnt_Tab[6][0] = a3;
+}
+
+float arcSweep(float from, float to, float direction)
+{
+    float sweep = to - from;
+    if (direction == 1 && sweep < 0)
+        sweep += 360;
+    else if (direction == -1 && sweep > 0)
+        sweep -= 360;
+    return sweep;
 }
 
 } // namespace kirofen

@@ -27,4 +27,9 @@ void Gc(float Code, float X, float Y, float R, float A0, float Sweep);
 // to point 3 with Gi instead, and leave the row alone.
 void Gc_3P(float Code, float X1, float Y1, float X2, float Y2, float X3, float Y3);
 
+// The sweep from angle `from` to angle `to` (degrees) of an arc that turns
+// counter-clockwise (direction 1, the sweep made positive by a turn) or
+// clockwise (-1, made negative); any other direction leaves to - from.
+float arcSweep(float from, float to, float direction);
+
 } // namespace kirofen

@@ -6,6 +6,7 @@
 #include "figures/texts.h"
 #include "numeric/minmax.h"
 #include "numeric/named_values.h"
+#include "numeric/blanks.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
 #include "numeric/trig.h"
@@ -25,17 +26,6 @@ namespace {
 constexpr float kInwardBelowMm = 8;
 constexpr float kSideStepMm = 5;
 
-// Only blanks, as a label's text is trimmed.
-QString trimBlanks(const QString &text)
-{
-    int first = 0, last = static_cast<int>(text.size());
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 // The label's colour and boldness from the code's fraction.
 void labelPen(float Code)
 {
@@ -44,12 +34,108 @@ void labelPen(float Code)
         f = 0.0001f;
     Surface &s = PubObj->surface();
     if (Get_Keta(f, 1) > 0)
-        s.ForeColor = 255;
+        s.ForeColor = colors::Red;
     if (Get_Keta(f, 2) > 0)
-        s.ForeColor = 65280;
+        s.ForeColor = colors::LightGreen;
     if (Get_Keta(f, 3) > 0)
-        s.ForeColor = 16711680;
+        s.ForeColor = colors::Blue;
     s.FontBold = Get_Keta(f, 4) + Get_Keta(f, 5) / 10.0f > 1;
+}
+
+// A dimension as it is drawn: its two points (the lower first for a
+// vertical one), its kind (the integer part of the code), the pen passed
+// on to its segments, the distance it measures and the value shown, and
+// where its dimension line lies (a Y for a horizontal one, an X for a
+// vertical one).
+struct Dimension {
+    float X1, Y1, X2, Y2;
+    float kind;
+    float pen;
+    float distance;
+    float value;
+    float line;
+};
+
+// The dimension line's place: H, moved out by 5 mm on the form per unit
+// of Side (one more millimetre when Side is negative).
+float dimensionLine(float H, float Side)
+{
+    const float g = G_Scale;
+    if (Side < 0)
+        return H + (kSideStepMm * Side - 1) * g;
+    if (Side > 0)
+        return H + kSideStepMm * Side * g;
+    return H;
+}
+
+// Extension lines up to a horizontal dimension line with arrow heads, and
+// the label over its middle, or outside on the left (kind 2) or on the
+// right where it does not fit between the extension lines.
+void horizontalDimension(const Dimension &m, float Code, const QString &label, float labelWidth)
+{
+    const float g = G_Scale;
+    const float r = m.pen;
+    Gi(7 + r, m.X1, m.Y1, m.X1, m.line);
+    Gi(7 + r, m.X2, m.Y2, m.X2, m.line);
+    Gi(kInwardBelowMm * g > m.distance ? 6 + r : 5 + r, m.X1, m.line, m.X2, m.line);
+    float labelY = m.line + 0.5f * g;
+    float labelX;
+    if (m.distance > (labelWidth + 1) * g) {
+        labelX = static_cast<float>(Min2(m.X1, m.X2)) + m.distance / 2 - g * (labelWidth + 0.5f) / 2;
+        if (m.distance < (labelWidth + 8) * g)
+            labelY = m.line + 0.9f * g;
+    } else if (m.kind == 2) {
+        labelX = static_cast<float>(Min2(m.X1, m.X2)) - (labelWidth + 2.5f) * g;
+        Gi(4 + r, labelX, m.line, m.X1, m.line);
+    } else {
+        labelX = static_cast<float>(Max2(m.X1, m.X2)) + 4.5f * g;
+        Gi(3 + r, m.X2, m.line, labelX + g * labelWidth, m.line);
+    }
+    Surface &s = PubObj->surface();
+    const FormPoint at = figureTextPos(labelX, labelY);
+    s.CurrentX = at.x;
+    s.CurrentY = at.y - 3;
+    labelPen(Code);
+    s.Print(label);
+}
+
+// The same for a vertical dimension line, its label written downwards
+// beside its middle, or outside below (kind 7) or above.
+void verticalDimension(const Dimension &m, float Code, float labelWidth, const QString &Text,
+                       std::int16_t Keta)
+{
+    const float g = G_Scale;
+    const float r = m.pen;
+    Gi(7 + r, m.X1, m.Y1, m.line, m.Y1);
+    Gi(7 + r, m.X2, m.Y2, m.line, m.Y2);
+    Gi(kInwardBelowMm * g >= m.distance ? 6 + r : 5 + r, m.line, m.Y1, m.line, m.Y2);
+    float labelX = m.line - 0.2f * g;
+    float labelY;
+    if (m.distance >= (labelWidth + 1) * g) {
+        labelY = m.Y1 + m.distance / 2 - g * (labelWidth + 0.1f) / 2;
+        if (m.distance < (labelWidth + 8) * g)
+            labelX = m.line - 0.9f * g;
+    } else if (m.kind == 7) {
+        labelY = m.Y1 - (labelWidth + 2.9f) * g;
+        Gi(4 + r, m.line, labelY, m.line, m.Y1);
+    } else {
+        Gi(3 + r, m.line, m.Y2, m.line, m.Y2 + (labelWidth + 5) * g);
+        labelY = m.Y2 + 4 * g;
+    }
+    labelPen(Code);
+    Tate_Moji(labelX, labelY, Text, Keta < 0 ? 0 : m.value);
+}
+
+// Extension lines of length H at 90 + Side degrees and the dimension line
+// between their ends, without a label.
+void alignedDimension(const Dimension &m, float H, float Side)
+{
+    const float j = 90 + Side;
+    const float ox = static_cast<float>(m.X1 + H * CosD(j)), oy = static_cast<float>(m.Y1 + H * SinD(j));
+    const float qx = static_cast<float>(m.X2 + H * CosD(j)), qy = static_cast<float>(m.Y2 + H * SinD(j));
+    Gi(7 + m.pen, m.X1, m.Y1, ox, oy);
+    Gi(7 + m.pen, m.X2, m.Y2, qx, qy);
+    Gi(5 + m.pen, ox, oy, qx, qy);
 }
 
 } // namespace
@@ -58,26 +144,19 @@ void Gn(float Code, float X1, float Y1, float X2, float Y2, float H, float Side,
         const QString &Text, std::int16_t Keta)
 {
     ensureFigureScale();
-    const float t = std::floor(Code);
     if (std::fabs(Code) > 5 && Y1 >= Y2) {
         std::swap(X1, X2);
         std::swap(Y1, Y2);
     }
+    Dimension m{X1, Y1, X2, Y2, std::floor(Code), 0, 0, 0, 0};
     Gg_Pen(Code);
-    const float r = Pround(Frac_5(std::fabs(Code)), 4);
-    Surface &s = PubObj->surface();
-    const float cw = static_cast<float>(1.1 * (0.05 + 0.175 * s.FontSize));
-    const bool horizontal = t <= 3, vertical = t >= 5;
-    const std::int16_t decimals = static_cast<std::int16_t>(std::abs(Keta));
-
-    float d = 0, v = 0;
-    if (horizontal) {
-        d = std::fabs(X2 - X1);
-        v = Pround(d, decimals);
-    } else if (vertical) {
-        d = std::fabs(Y2 - Y1);
-        v = Pround(d, decimals);
-        if (v == 0) {
+    m.pen = Pround(Frac_5(std::fabs(Code)), 4);
+    const bool horizontal = m.kind <= 3, vertical = m.kind >= 5;
+    const auto decimals = static_cast<std::int16_t>(std::abs(Keta));
+    if (horizontal || vertical) {
+        m.distance = horizontal ? std::fabs(X2 - X1) : std::fabs(Y2 - Y1);
+        m.value = Pround(m.distance, decimals);
+        if (vertical && m.value == 0) {
             // Nothing to dimension; the pen goes back all the same.
             Gg_Reset();
             return;
@@ -86,65 +165,18 @@ void Gn(float Code, float X1, float Y1, float X2, float Y2, float H, float Side,
 
     QString label = trimBlanks(Text);
     if (Keta >= 0)
-        label += v == 0 ? QStringLiteral("0") : QLatin1Char(' ') + PlainDecimal(v);
-    const float tw = cw * static_cast<float>(label.size());
+        label += m.value == 0 ? QStringLiteral("0") : QLatin1Char(' ') + PlainDecimal(m.value);
+    // The label's width on the form, from a character width of the font.
+    const auto charWidth = static_cast<float>(1.1 * (0.05 + 0.175 * PubObj->surface().FontSize));
+    const float labelWidth = charWidth * static_cast<float>(label.size());
+    m.line = dimensionLine(H, Side);
 
-    const float g = G_Scale;
-    float p = H;
-    if (Side < 0)
-        p = H + (kSideStepMm * Side - 1) * g;
-    else if (Side > 0)
-        p = H + kSideStepMm * Side * g;
-
-    if (horizontal) {
-        Gi(7 + r, X1, Y1, X1, p);
-        Gi(7 + r, X2, Y2, X2, p);
-        Gi(kInwardBelowMm * g > d ? 6 + r : 5 + r, X1, p, X2, p);
-        float lb = p + 0.5f * g;
-        float mx;
-        if (d > (tw + 1) * g) {
-            mx = static_cast<float>(Min2(X1, X2)) + d / 2 - g * (tw + 0.5f) / 2;
-            if (d < (tw + 8) * g)
-                lb = p + 0.9f * g;
-        } else if (t == 2) {
-            mx = static_cast<float>(Min2(X1, X2)) - (tw + 2.5f) * g;
-            Gi(4 + r, mx, p, X1, p);
-        } else {
-            mx = static_cast<float>(Max2(X1, X2)) + 4.5f * g;
-            Gi(3 + r, X2, p, mx + g * tw, p);
-        }
-        const FormPoint at = figureTextPos(mx, lb);
-        s.CurrentX = at.x;
-        s.CurrentY = at.y - 3;
-        labelPen(Code);
-        s.Print(label);
-    } else if (vertical) {
-        Gi(7 + r, X1, Y1, p, Y1);
-        Gi(7 + r, X2, Y2, p, Y2);
-        Gi(kInwardBelowMm * g >= d ? 6 + r : 5 + r, p, Y1, p, Y2);
-        float mx = p - 0.2f * g;
-        float ny;
-        if (d >= (tw + 1) * g) {
-            ny = Y1 + d / 2 - g * (tw + 0.1f) / 2;
-            if (d < (tw + 8) * g)
-                mx = p - 0.9f * g;
-        } else if (t == 7) {
-            ny = Y1 - (tw + 2.9f) * g;
-            Gi(4 + r, p, ny, p, Y1);
-        } else {
-            Gi(3 + r, p, Y2, p, Y2 + (tw + 5) * g);
-            ny = Y2 + 4 * g;
-        }
-        labelPen(Code);
-        Tate_Moji(mx, ny, Text, Keta < 0 ? 0 : v);
-    } else {
-        const float j = 90 + Side;
-        const float ox = static_cast<float>(X1 + H * CosD(j)), oy = static_cast<float>(Y1 + H * SinD(j));
-        const float qx = static_cast<float>(X2 + H * CosD(j)), qy = static_cast<float>(Y2 + H * SinD(j));
-        Gi(7 + r, X1, Y1, ox, oy);
-        Gi(7 + r, X2, Y2, qx, qy);
-        Gi(5 + r, ox, oy, qx, qy);
-    }
+    if (horizontal)
+        horizontalDimension(m, Code, label, labelWidth);
+    else if (vertical)
+        verticalDimension(m, Code, labelWidth, Text, Keta);
+    else
+        alignedDimension(m, H, Side);
     Gg_Reset();
 }
 

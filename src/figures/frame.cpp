@@ -56,6 +56,20 @@ FormPoint figureTextPos(float x, float y)
     return {(G_X0 + x) / G_Scale, kFigureBaseY - (G_Y0 + y) / G_Scale};
 }
 
+void joinFromLastEnd(FormPoint p, ColorValue colour)
+{
+    Surface &s = PubObj->surface();
+    s.Line(G_XEnd, G_YEnd, p.x, p.y, colour);
+    s.PSet(p.x, p.y, colour);
+}
+
+void closeOutline(FormPoint p, ColorValue colour)
+{
+    Surface &s = PubObj->surface();
+    s.Line(G_X1st, G_Y1st, p.x, p.y, colour);
+    s.PSet(p.x, p.y, colour);
+}
+
 void Gg_Pen(float Code)
 {
     Surface &s = PubObj->surface();

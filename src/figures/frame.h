@@ -12,6 +12,8 @@
 // the pen levels (Pen_R, Pen_G, Pen_B) explicitly. The integer part of the
 // code's absolute value is the routine's Typ, read digit by digit.
 
+#include "platform/color.h"
+
 #include <cstdint>
 
 namespace kirofen {
@@ -48,6 +50,13 @@ FormPoint figureToForm(float x, float y);
 // A figure point on the form through origin and scale only, as texts are
 // placed.
 FormPoint figureTextPos(float x, float y);
+
+// The join of a piece of an outline: a line from the last end point
+// (G_XEnd, G_YEnd) to p, then p's dot.
+void joinFromLastEnd(FormPoint p, ColorValue colour);
+// The closing line of an outline: from its first point (G_X1st, G_Y1st)
+// to p, then p's dot.
+void closeOutline(FormPoint p, ColorValue colour);
 
 // Pen levels round(digit * 256 / 9) from digits 1-3 of the whole code
 // (9 gives 256, drawn as 255), DrawWidth max(1, digit 4), DrawStyle digit

@@ -72,28 +72,24 @@ void wrap(WorkTable &w, int iStart, int iEnd)
 
 float dist(Point a, Point b) { return Dist_2P(a.x, a.y, b.x, b.y); }
 float dir(Point from, Point to) { return static_cast<float>(Dir_2P(from.x, from.y, to.x, to.y)); }
-Point along(Point p, float length, double angle)
+// Out of line on purpose: inlined, GCC 12's SLP vectorizer may take the
+// coordinates of a point just placed before their rounding to single, so
+// that points placed from it come out a last bit apart.
+[[gnu::noinline]] Point along(Point p, float length, double angle)
 {
     return {static_cast<float>(p.x + length * CosD(angle)), static_cast<float>(p.y + length * SinD(angle))};
 }
 
+// A negative angle brought up by one turn.
+float upOneTurnIfNegative(float a) { return a < 0 ? a + 360 : a; }
+
 // An angle brought into 0-360 by one step.
-float oneStep360(float a)
-{
-    if (a < 0)
-        return a + 360;
-    if (a > 360)
-        return a - 360;
-    return a;
-}
+float oneStep360(float a) { return a > 360 ? a - 360 : upOneTurnIfNegative(a); }
 
 // An angle brought into 0 to below 360 however far out it lies.
 float into360(float a)
 {
-    float r = static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
-    if (r < 0)
-        r += 360;
-    return r;
+    return upOneTurnIfNegative(static_cast<float>(std::fmod(static_cast<double>(a), 360.0)));
 }
 
 // Bisector, half angle and turning sign at a corner from the directions
@@ -197,6 +193,259 @@ float chainCode(int k, int count, bool closed, float pen)
     return 2 + pen;
 }
 
+// Row i of the point table as a working row; a side flag other than -1,
+// 0 and 1 ends the program.
+WorkRow readRow(int i)
+{
+    const float flag = cell(0, i);
+    if (flag != -1 && flag != 0 && flag != 1)
+        refuseRow(QStringLiteral("Flag = ") + NumText(flag), i);
+    return {flag, {cell(1, i), cell(2, i)}, cell(3, i)};
+}
+
+// The rows placed on the figure, their centres written to columns 4-7.
+void placeRows(WorkTable &w, int iStart, int iEnd, const Placement &place)
+{
+    for (int i = iStart; i <= iEnd; ++i) {
+        WorkRow &row = w[at(i)];
+        row.at = place(row.at);
+        cell(4, i) = cell(6, i) = row.at.x;
+        cell(5, i) = cell(7, i) = row.at.y;
+    }
+    wrap(w, iStart, iEnd);
+}
+
+// Each circle's entry angle (column 8), exit angle (10) and sweep (9):
+// it is entered where the tangent from the circle before arrives, and
+// left where the tangent to the next one starts.
+void tangentAngles(const WorkTable &w, int iStart, int iEnd)
+{
+    for (int j = iStart; j <= iEnd; ++j)
+        cell(8, j) = entryAngle(w[at(j)], w[at(j - 1)], j);
+    for (int k = iStart; k <= iEnd; ++k) {
+        const int next = k == iEnd ? iStart : k + 1;
+        // Outer tangents leave at the angle they arrive at; crossing ones
+        // half a turn away.
+        const bool sameSide = (w[at(k)].flag == 1) == (w[at(next)].flag == 1);
+        const float exit = oneStep360(sameSide ? cell(8, next) : cell(8, next) - 180);
+        cell(10, k) = exit;
+        cell(9, k) = arcSweep(cell(8, k), exit, w[at(k)].flag);
+    }
+}
+
+// A rounded corner of Draw_C: the arc's centre on the bisector at the
+// corner, its start on the edge from the previous point, and a sweep a
+// hair short of the turn.
+struct CornerArc {
+    Corner turn;
+    float toCentre; // the distance from the corner to the arc's centre
+    Point centre;
+    float start, sweep;
+};
+CornerArc cornerArc(Point corner, Point previous, Point next, float radius)
+{
+    CornerArc a{};
+    a.turn = cornerOf(dir(corner, previous), dir(corner, next));
+    a.toCentre = a.turn.half == 0 ? radius : static_cast<float>(radius / SinD(a.turn.half));
+    a.centre = along(corner, a.toCentre, a.turn.bisector);
+    a.start = static_cast<float>(Dir_Norm(corner.x, corner.y, previous.x, previous.y, a.centre.x, a.centre.y));
+    a.sweep = a.turn.sign * 2 * (90 - a.turn.half);
+    // Short of a whole quarter or half turn, so that the arc's end stays
+    // off the surface's angle limits.
+    if (a.sweep > 0)
+        a.sweep -= 0.001f;
+    else if (a.sweep < 0)
+        a.sweep += 0.001f;
+    return a;
+}
+
+// The k-th corner in Rnd_Tab, for the caller to look at.
+void recordCorner(int k, Point corner, Point previous, Point next, float radius, const CornerArc &a)
+{
+    const float record[] = {static_cast<float>(k), corner.x, corner.y, previous.x, previous.y,
+                            next.x, next.y, a.turn.bisector, a.turn.half, a.turn.sign, radius, a.toCentre,
+                            a.centre.x, a.centre.y, a.start, a.sweep};
+    for (std::size_t line = 0; line < std::size(record); ++line)
+        Rnd_Tab[line][at(k)] = record[line];
+    Rnd_Tab[0][0] = static_cast<float>(k);
+}
+
+// Circle 0 with circles 1 and 2 inside it, each raised where it falls
+// short of circle 0 so that it touches it, and the tangents that join
+// each small circle to circle 0.
+struct ThreeCircles {
+    Point p0, p1, p2;
+    float R0;
+    float r1, r2;     // the radii of circles 1 and 2 as raised
+    float d01, d02, d12;
+    float dir1, dir2; // directions from P0 to P1 and to P2
+    // Directions of the tangent points from the centres: of B on circle 1
+    // and F on circle 0, and of Dp on circle 2 and Hp on circle 0.
+    float tangent1, tangent2;
+    Point b, f, dp, hp;
+};
+
+// How the outline turns from the tangent at F to the one at Hp: kind 1
+// along circle 0; kinds 2-5 around a blend circle of half circle 0's
+// radius outside it, set between both tangents (2), touching circle 2
+// and the first tangent (3), circle 1 and the second tangent (4), or
+// both small circles (5). Kind 0: values that are no numbers.
+struct Blend {
+    int kind = 0;
+    float radius = 0;
+    Point centre;
+    Point onTangent1, onTangent2; // where the blend circle set between the tangents meets them
+    float start = 0, end = 0;     // directions from its centre to where it begins and ends
+    float arc1 = 0, arc2 = 0;     // the sweeps on circles 1 and 2
+};
+
+// The directions of the tangents' points from the centres, and the points:
+// B and F where the tangent from circle 1 touches circle 1 and circle 0,
+// Dp and Hp where the one from circle 2 does.
+void placeTangents(ThreeCircles &t)
+{
+    const auto ao = static_cast<float>(AcsD((t.R0 - t.r1) / t.d01));
+    const auto ar = static_cast<float>(AcsD((t.R0 - t.r2) / t.d02));
+    t.tangent1 = into360(t.dir1 + ao);
+    t.tangent2 = into360(t.dir2 - ar);
+    t.b = along(t.p1, t.r1, t.tangent1);
+    t.dp = along(t.p2, t.r2, t.tangent2);
+    t.f = along(t.p0, t.R0, t.tangent1);
+    t.hp = along(t.p0, t.R0, t.tangent2);
+}
+
+// Whether the arc of circle 0 from F to Hp is short enough to join the
+// tangents: shorter than the half turn and the two tangent angles.
+bool alongCircle0(const ThreeCircles &t)
+{
+    float l = Pround(t.tangent2 - t.tangent1, 5);
+    if (t.tangent1 - 180 - t.tangent2 > 0)
+        l = 360 - t.tangent1 + t.tangent2;
+    // A small circle raised to touch circle 0 makes its ratio 1 but for
+    // rounding, which may put it just above 1, out of AsnD's range.
+    const float limit = static_cast<float>(AsnD(std::min((t.R0 - t.r1) / t.d01, 1.f))
+                                           + AsnD(std::min((t.R0 - t.r2) / t.d02, 1.f)) + 180);
+    return 0 < l && l < limit;
+}
+
+// The blend circle moved to touch circle 2 and the tangent from circle 1;
+// offTangent is the distance of circle 2's centre from that tangent,
+// toBlend the direction from circle 2's centre to the blend circle's.
+void touchCircle2(const ThreeCircles &t, Blend &k)
+{
+    const float reach = t.r2 + k.radius;
+    const auto offTangent = static_cast<float>(FNR(dist(t.p2, t.b), dist(t.p2, t.f), dist(t.b, t.f)));
+    const auto toBlend = static_cast<float>(dir(t.f, t.b) + AsnD((k.radius - offTangent) / reach));
+    k.centre = along(t.p2, reach, toBlend);
+    k.arc2 = upOneTurnIfNegative(t.dir2 - toBlend);
+    k.end = toBlend + 180;
+}
+
+// The same, touching circle 1 and the tangent from circle 2.
+void touchCircle1(const ThreeCircles &t, Blend &k)
+{
+    const float reach = t.r1 + k.radius;
+    const auto offTangent = static_cast<float>(FNR(dist(t.p1, t.dp), dist(t.p1, t.hp), dist(t.dp, t.hp)));
+    const auto toBlend = static_cast<float>(dir(t.hp, t.dp) - AsnD((k.radius - offTangent) / reach));
+    k.centre = along(t.p1, reach, toBlend);
+    k.arc1 = upOneTurnIfNegative(toBlend - t.dir1);
+    k.start = toBlend + 180;
+}
+
+// The same, touching both small circles.
+void touchBoth(const ThreeCircles &t, Blend &k)
+{
+    const float reach1 = t.r1 + k.radius, reach2 = t.r2 + k.radius;
+    const auto toBlend = static_cast<float>(dir(t.p1, t.p2) - FNV(t.d12, reach1, reach2));
+    k.centre = along(t.p1, reach1, toBlend);
+    k.start = toBlend + 180;
+    k.end = dir(k.centre, k.onTangent2);
+    k.arc1 = upOneTurnIfNegative(toBlend - t.dir1);
+    k.arc2 = into360(t.dir2 - dir(t.p2, k.centre));
+}
+
+// The blend circle in the corner between the two tangents, outside
+// circle 0, then moved where it would cut a small circle.
+void blendCircle(const ThreeCircles &t, Blend &k)
+{
+    k.radius = t.R0 / 2;
+    // gamma: the angle at P0 between F and Hp; z: the direction of its
+    // bisector.
+    const auto gamma = static_cast<float>(FNV(t.R0, t.R0, dist(t.f, t.hp)));
+    const float z = (t.tangent1 < t.tangent2 - 180 ? t.tangent1 + 360 + t.tangent2 : t.tangent1 + t.tangent2) / 2;
+    k.centre = along(t.p0, static_cast<float>((t.R0 + k.radius) / CosD(gamma / 2)), z);
+    k.start = into360(t.tangent1 - 180);
+    k.end = into360(t.tangent2 - 180);
+    k.onTangent1 = along(k.centre, k.radius, k.start);
+    k.onTangent2 = along(k.centre, k.radius, k.end);
+    // The tangent lengths from B to F, from F to the blend circle and from
+    // Dp to Hp decide which circles it must touch.
+    const float e1 = dist(t.b, t.f), e2 = dist(t.f, k.onTangent1), e3 = dist(t.dp, t.hp);
+    if (e1 >= e2 && e3 >= e2)
+        k.kind = 2;
+    if (e1 >= e2 && e2 >= e3)
+        k.kind = 3;
+    if (e1 <= e2 && e2 <= e3)
+        k.kind = 4;
+    if (e2 >= e3 && e1 <= e2)
+        k.kind = 5;
+    if (k.kind == 3)
+        touchCircle2(t, k);
+    else if (k.kind == 4)
+        touchCircle1(t, k);
+    else if (k.kind == 5)
+        touchBoth(t, k);
+}
+
+Blend chooseBlend(const ThreeCircles &t)
+{
+    Blend k;
+    k.arc1 = upOneTurnIfNegative(t.tangent1 - t.dir1);
+    k.arc2 = upOneTurnIfNegative(t.dir2 - t.tangent2);
+    if (alongCircle0(t))
+        k.kind = 1;
+    else
+        blendCircle(t, k);
+    return k;
+}
+
+// The centre lines, the tangents and the circles, and the blend circle
+// with its radii to the tangents, as the outline was found.
+void drawConstruction(const ThreeCircles &t, const Blend &k)
+{
+    Gi(1.9001f, t.p0.x, t.p0.y, t.p1.x, t.p1.y);
+    Gi(2.9001f, t.b.x, t.b.y, t.f.x, t.f.y);
+    Gi(2.9001f, t.p0.x, t.p0.y, t.p2.x, t.p2.y);
+    Gi(2.9001f, t.dp.x, t.dp.y, t.hp.x, t.hp.y);
+    Gi(2.9001f, t.hp.x, t.hp.y, t.p0.x, t.p0.y);
+    Gc(1.09018f, t.p0.x, t.p0.y, t.R0, 0, 360);
+    Gc(1.09018f, t.p1.x, t.p1.y, t.r1, 0, 360);
+    Gc(1.09018f, t.p2.x, t.p2.y, t.r2, 0, 360);
+    if (k.kind >= 2) {
+        Gi(1.0091f, t.p0.x, t.p0.y, k.centre.x, k.centre.y);
+        Gi(2.0091f, k.centre.x, k.centre.y, k.onTangent1.x, k.onTangent1.y);
+        Gi(1.0091f, k.centre.x, k.centre.y, k.onTangent2.x, k.onTangent2.y);
+        Gc(1.0091f, k.centre.x, k.centre.y, k.radius, 0, 360);
+    }
+}
+
+// The arc of circle 1, the arc of circle 0 or of the blend circle, and the
+// arc of circle 2, each joined to the one before.
+void drawBlendOutline(float pen, const ThreeCircles &t, const Blend &k)
+{
+    Gc(pen + 1, t.p1.x, t.p1.y, t.r1, t.dir1, std::fabs(k.arc1));
+    if (k.kind == 1) {
+        Gc(pen + 2, t.p0.x, t.p0.y, t.R0, t.tangent1, into360(t.tangent2 - t.tangent1));
+    } else {
+        float sweep = k.start < k.end - 180 ? -(360 - k.end + k.start) : k.end - k.start;
+        if (sweep < -360)
+            sweep += 360;
+        Gc(pen + 2, k.centre.x, k.centre.y, k.radius, k.start, sweep);
+    }
+    const float last = into360(k.arc2);
+    Gc(pen + 2, t.p2.x, t.p2.y, t.r2, t.dir2 - last, last);
+}
+
 } // namespace
 
 void Draw_R(float Code, float X, float Y, float A, std::int16_t iStart, std::int16_t iEnd)
@@ -219,45 +468,14 @@ void Draw_R(float Code, float X, float Y, float A, std::int16_t iStart, std::int
         cell(0, iStart) = cell(0, iEnd) = 1;
 
     WorkTable w{};
-    for (int i = iStart; i <= iEnd; ++i) {
-        const float flag = cell(0, i);
-        if (flag != -1 && flag != 0 && flag != 1)
-            refuseRow(QStringLiteral("Flag = ") + NumText(flag), i);
-        w[at(i)] = {flag, {cell(1, i), cell(2, i)}, cell(3, i)};
-    }
+    for (int i = iStart; i <= iEnd; ++i)
+        w[at(i)] = readRow(i);
     wrap(w, iStart, iEnd);
     for (int i = iStart; i <= iEnd; ++i)
         if (w[at(i)].flag == 0)
             roundCorner(w, i);
-
-    for (int i = iStart; i <= iEnd; ++i) {
-        WorkRow &row = w[at(i)];
-        row.at = place(row.at);
-        cell(4, i) = cell(6, i) = row.at.x;
-        cell(5, i) = cell(7, i) = row.at.y;
-    }
-    wrap(w, iStart, iEnd);
-
-    for (int j = iStart; j <= iEnd; ++j)
-        cell(8, j) = entryAngle(w[at(j)], w[at(j - 1)], j);
-    for (int k = iStart; k <= iEnd; ++k) {
-        const int next = k == iEnd ? iStart : k + 1;
-        // Outer tangents leave at the angle they arrive at; crossing ones
-        // half a turn away.
-        const bool sameSide = (w[at(k)].flag == 1) == (w[at(next)].flag == 1);
-        float exit = sameSide ? cell(8, next) : cell(8, next) - 180;
-        if (exit < 0)
-            exit += 360;
-        if (exit > 360)
-            exit -= 360;
-        cell(10, k) = exit;
-        float sweep = exit - cell(8, k);
-        if (w[at(k)].flag == 1 && sweep < 0)
-            sweep += 360;
-        else if (w[at(k)].flag == -1 && sweep > 0)
-            sweep -= 360;
-        cell(9, k) = sweep;
-    }
+    placeRows(w, iStart, iEnd, place);
+    tangentAngles(w, iStart, iEnd);
 
     const int count = iEnd - iStart + 1;
     for (int k = 0; k < count; ++k) {
@@ -290,35 +508,15 @@ void Draw_C(float Code, float X, float Y, float A, std::int16_t iStart, std::int
     for (int i = iStart; i <= iEnd; ++i)
         w[at(i)] = {0, place({cell(1, i), cell(2, i)}), cell(3, i)};
     wrap(w, iStart, iEnd);
-
-    int k = 0;
     for (int i = iStart; i <= iEnd; ++i) {
         const Point corner = w[at(i)].at, previous = w[at(i - 1)].at, next = w[at(i + 1)].at;
         const float radius = w[at(i)].radius;
-        const Corner turn = cornerOf(dir(corner, previous), dir(corner, next));
-        const float j = turn.half == 0 ? radius : static_cast<float>(radius / SinD(turn.half));
-        const Point centre = along(corner, j, turn.bisector);
-        const auto start = static_cast<float>(
-            Dir_Norm(corner.x, corner.y, previous.x, previous.y, centre.x, centre.y));
-        float sweep = turn.sign * 2 * (90 - turn.half);
-        // Short of a whole quarter or half turn, so that the arc's end
-        // stays off the surface's angle limits.
-        if (sweep > 0)
-            sweep -= 0.001f;
-        else if (sweep < 0)
-            sweep += 0.001f;
-        cell(6, i) = centre.x;
-        cell(7, i) = centre.y;
-        cell(8, i) = start;
-        cell(9, i) = sweep;
-
-        ++k;
-        const float record[] = {static_cast<float>(k), corner.x, corner.y, previous.x, previous.y,
-                                next.x, next.y, turn.bisector, turn.half, turn.sign, radius, j,
-                                centre.x, centre.y, start, sweep};
-        for (std::size_t line = 0; line < std::size(record); ++line)
-            Rnd_Tab[line][at(k)] = record[line];
-        Rnd_Tab[0][0] = static_cast<float>(k);
+        const CornerArc arc = cornerArc(corner, previous, next, radius);
+        cell(6, i) = arc.centre.x;
+        cell(7, i) = arc.centre.y;
+        cell(8, i) = arc.start;
+        cell(9, i) = arc.sweep;
+        recordCorner(i - iStart + 1, corner, previous, next, radius, arc);
     }
 
     const int count = iEnd - iStart + 1;
@@ -336,139 +534,42 @@ void Draw_3C(float Code, float X0, float Y0, float R0, float X1, float Y1, float
 {
     Blend_NG = 0;
     ensureFigureScale();
-    const float c = Frac_5(std::fabs(Code));
-    const Point p0{X0, Y0}, p1{X1, Y1}, p2{X2, Y2};
-    const float d01 = dist(p0, p1), d02 = dist(p0, p2), d12 = dist(p1, p2);
-    const float r = std::max(R1, R0 - d01);
-    const float t = std::max(R2, R0 - d02);
+    const float pen = Frac_5(std::fabs(Code));
+    ThreeCircles t{};
+    t.p0 = {X0, Y0};
+    t.p1 = {X1, Y1};
+    t.p2 = {X2, Y2};
+    t.R0 = R0;
+    t.d01 = dist(t.p0, t.p1);
+    t.d02 = dist(t.p0, t.p2);
+    t.d12 = dist(t.p1, t.p2);
+    t.r1 = std::max(R1, R0 - t.d01);
+    t.r2 = std::max(R2, R0 - t.d02);
     // A small circle centred on P0 has no direction from it.
-    if (d01 == 0 || d02 == 0) {
+    if (t.d01 == 0 || t.d02 == 0) {
         Blend_NG = 1;
         return;
     }
-    const auto ao = static_cast<float>(AcsD((R0 - r) / d01));
-    const float u = dir(p0, p1);
-    const auto ar = static_cast<float>(AcsD((R0 - t) / d02));
-    const float v = dir(p0, p2);
-    if (std::fabs(u - v) < 0.1f) {
+    t.dir1 = dir(t.p0, t.p1);
+    t.dir2 = dir(t.p0, t.p2);
+    placeTangents(t);
+    if (std::fabs(t.dir1 - t.dir2) < 0.1f) {
         Blend_NG = 1;
         Cur_Y = 55;
-        Print_Val(55, QStringLiteral("Abs(Aoo1)"), std::fabs(u));
+        Print_Val(55, QStringLiteral("Abs(Aoo1)"), std::fabs(t.dir1));
         Cur_Y = 60;
-        Print_Val(60, QStringLiteral("Abs(Aoo2)"), std::fabs(v));
+        Print_Val(60, QStringLiteral("Abs(Aoo2)"), std::fabs(t.dir2));
         return;
     }
-
-    // The tangents from circle 1 and circle 2 to circle 0: B and Dp on the
-    // small circles, F and Hp on circle 0.
-    const float w = into360(u + ao);
-    const float a = into360(v - ar);
-    const Point b = along(p1, r, w), dp = along(p2, t, a);
-    const Point f = along(p0, R0, w), hp = along(p0, R0, a);
-    float arc1 = w - u;
-    if (arc1 < 0)
-        arc1 += 360;
-    float arc2 = v - a;
-    if (arc2 < 0)
-        arc2 += 360;
-
-    float l = Pround(a - w, 5);
-    if (w - 180 - a > 0)
-        l = 360 - w + a;
-    int kind = 0;
-    Point m, uPoint, rb;
-    const float o = R0 / 2;
-    float pAngle = 0, qAngle = 0;
-    // A small circle raised to touch circle 0 makes its ratio 1 but for
-    // rounding, which may put it just above 1, out of AsnD's range.
-    const float limit = static_cast<float>(AsnD(std::min((R0 - r) / d01, 1.f))
-                                           + AsnD(std::min((R0 - t) / d02, 1.f)) + 180);
-    if (0 < l && l < limit) {
-        kind = 1;
-    } else {
-        // A blend circle in the corner between the two tangents, outside
-        // circle 0.
-        const auto gamma = static_cast<float>(FNV(R0, R0, dist(f, hp)));
-        const float z = (w < a - 180 ? w + 360 + a : w + a) / 2;
-        m = along(p0, static_cast<float>((R0 + o) / CosD(gamma / 2)), z);
-        pAngle = into360(w - 180);
-        qAngle = into360(a - 180);
-        uPoint = along(m, o, pAngle);
-        rb = along(m, o, qAngle);
-        const float wo = r + o, xo = t + o;
-        const float e1 = dist(b, f), e2 = dist(f, uPoint), e3 = dist(dp, hp);
-        if (e1 >= e2 && e3 >= e2)
-            kind = 2;
-        if (e1 >= e2 && e2 >= e3)
-            kind = 3;
-        if (e1 <= e2 && e2 <= e3)
-            kind = 4;
-        if (e2 >= e3 && e1 <= e2)
-            kind = 5;
-        if (kind == 3) {
-            // Tangent to circle 2 and to the tangent from circle 1.
-            const auto h = static_cast<float>(FNR(dist(p2, b), dist(p2, f), dist(b, f)));
-            const auto zz = static_cast<float>(dir(f, b) + AsnD((o - h) / xo));
-            m = along(p2, xo, zz);
-            arc2 = v - zz;
-            if (arc2 < 0)
-                arc2 += 360;
-            qAngle = zz + 180;
-        } else if (kind == 4) {
-            // Tangent to circle 1 and to the tangent from circle 2.
-            const auto h = static_cast<float>(FNR(dist(p1, dp), dist(p1, hp), dist(dp, hp)));
-            const auto zz = static_cast<float>(dir(hp, dp) - AsnD((o - h) / wo));
-            m = along(p1, wo, zz);
-            arc1 = zz - u;
-            if (arc1 < 0)
-                arc1 += 360;
-            pAngle = zz + 180;
-        } else if (kind == 5) {
-            // Tangent to both small circles.
-            const auto zz = static_cast<float>(dir(p1, p2) - FNV(d12, wo, xo));
-            m = along(p1, wo, zz);
-            pAngle = zz + 180;
-            qAngle = dir(m, rb);
-            arc1 = zz - u;
-            if (arc1 < 0)
-                arc1 += 360;
-            arc2 = into360(v - dir(p2, m));
-        }
-    }
+    const Blend blend = chooseBlend(t);
     // Only values that are not numbers fit none of the kinds.
-    if (kind == 0) {
+    if (blend.kind == 0) {
         Blend_NG = 1;
         return;
     }
-
-    if (Chk_Mode != 0) {
-        Gi(1.9001f, p0.x, p0.y, p1.x, p1.y);
-        Gi(2.9001f, b.x, b.y, f.x, f.y);
-        Gi(2.9001f, p0.x, p0.y, p2.x, p2.y);
-        Gi(2.9001f, dp.x, dp.y, hp.x, hp.y);
-        Gi(2.9001f, hp.x, hp.y, p0.x, p0.y);
-        Gc(1.09018f, p0.x, p0.y, R0, 0, 360);
-        Gc(1.09018f, p1.x, p1.y, r, 0, 360);
-        Gc(1.09018f, p2.x, p2.y, t, 0, 360);
-        if (kind >= 2) {
-            Gi(1.0091f, p0.x, p0.y, m.x, m.y);
-            Gi(2.0091f, m.x, m.y, uPoint.x, uPoint.y);
-            Gi(1.0091f, m.x, m.y, rb.x, rb.y);
-            Gc(1.0091f, m.x, m.y, o, 0, 360);
-        }
-    }
-
-    Gc(c + 1, p1.x, p1.y, r, u, std::fabs(arc1));
-    if (kind == 1) {
-        Gc(c + 2, p0.x, p0.y, R0, w, into360(a - w));
-    } else {
-        float zs = pAngle < qAngle - 180 ? -(360 - qAngle + pAngle) : qAngle - pAngle;
-        if (zs < -360)
-            zs += 360;
-        Gc(c + 2, m.x, m.y, o, pAngle, zs);
-    }
-    const float last = into360(arc2);
-    Gc(c + 2, p2.x, p2.y, t, v - last, last);
+    if (Chk_Mode != 0)
+        drawConstruction(t, blend);
+    drawBlendOutline(pen, t, blend);
 }
 
 } // namespace kirofen

@@ -44,6 +44,48 @@ void stub(FormPoint a, FormPoint b, ColorValue colour)
                            colour);
 }
 
+// A segment in figure units and on the form.
+struct Segment {
+    float X1, Y1, X2, Y2;
+    FormPoint start, end;
+};
+
+// The join, arrow heads or stubs of a segment's units digit; the heads
+// take arrowPen.
+void decorate(int units, float arrowPen, const Segment &g, ColorValue pen)
+{
+    // The figure direction from the start to the end.
+    const float dir = units >= 3 && units <= 6 ? static_cast<float>(Dir_2P(g.X1, g.Y1, g.X2, g.Y2)) : 0;
+    switch (units) {
+    case 2:
+        joinFromLastEnd(g.start, pen);
+        break;
+    case 3:
+        Gg_Arrow(arrowPen, g.X1, g.Y1, dir + 180, 0);
+        break;
+    case 4:
+        Gg_Arrow(arrowPen, g.X2, g.Y2, dir, 0);
+        break;
+    case 5:
+        Gg_Arrow(arrowPen, g.X1, g.Y1, dir + 180, 0);
+        Gg_Arrow(arrowPen, g.X2, g.Y2, dir, 0);
+        break;
+    case 6:
+        Gg_Arrow(arrowPen, g.X2, g.Y2, dir + 180, 0);
+        Gg_Arrow(arrowPen, g.X1, g.Y1, dir, 0);
+        break;
+    case 7:
+        stub(g.start, g.end, pen);
+        break;
+    case 8:
+        stub(g.end, g.start, pen);
+        stub(g.start, g.end, pen);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void Gi(float Code, float X1, float Y1, float X2, float Y2)
@@ -51,7 +93,7 @@ void Gi(float Code, float X1, float Y1, float X2, float Y2)
     ensureFigureScale();
     const float a = std::fabs(Code);
     Gg_Pen(Code);
-    const float c = Pround(Frac_5(a), 4);
+    const float arrowPen = Pround(Frac_5(a), 4);
     const float typ = std::trunc(a);
     if (std::find(kGiTyps.begin(), kGiTyps.end(), typ) == kGiTyps.end())
         Refuse(QStringLiteral("Abs(Yyp) = 1～8 ,11,12,21,22      now Typ = ") + NumText(Code),
@@ -70,42 +112,11 @@ void Gi(float Code, float X1, float Y1, float X2, float Y2)
     s.Line(start.x, start.y, end.x, end.y, pen);
     s.PSet(end.x, end.y, pen);
 
-    const float dir = units >= 3 && units <= 6 ? static_cast<float>(Dir_2P(X1, Y1, X2, Y2)) : 0;
-    switch (units) {
-    case 2:
-        s.Line(G_XEnd, G_YEnd, start.x, start.y, pen);
-        s.PSet(start.x, start.y, pen);
-        break;
-    case 3:
-        Gg_Arrow(c, X1, Y1, dir + 180, 0);
-        break;
-    case 4:
-        Gg_Arrow(c, X2, Y2, dir, 0);
-        break;
-    case 5:
-        Gg_Arrow(c, X1, Y1, dir + 180, 0);
-        Gg_Arrow(c, X2, Y2, dir, 0);
-        break;
-    case 6:
-        Gg_Arrow(c, X2, Y2, dir + 180, 0);
-        Gg_Arrow(c, X1, Y1, dir, 0);
-        break;
-    case 7:
-        stub(start, end, pen);
-        break;
-    case 8:
-        stub(end, start, pen);
-        stub(start, end, pen);
-        break;
-    default:
-        break;
-    }
+    decorate(units, arrowPen, {X1, Y1, X2, Y2, start, end}, pen);
     G_XEnd = end.x;
     G_YEnd = end.y;
-    if (tens == 2) {
-        s.Line(G_X1st, G_Y1st, end.x, end.y, pen);
-        s.PSet(end.x, end.y, pen);
-    }
+    if (tens == 2)
+        closeOutline(end, pen);
     Gg_Reset();
 }
 

@@ -26,7 +26,8 @@ namespace {
 // Turned fills are lines this far apart on the form, mm.
 constexpr float kFillPitchMm = 0.02f;
 constexpr float kFillSlackMm = 0.001f;
-constexpr int kLastPolyRow = 200;
+// A profile may use any row of the point table.
+constexpr int kLastPolyRow = kPntTabLastPoint;
 
 struct Edge {
     int from, to; // corners 1-4
@@ -72,6 +73,96 @@ void refuseGs(const QString &text, float Code)
     Refuse(text + NumText(Code), QStringLiteral("Sub Gs"));
 }
 
+// A rectangle in figure units: its corners C1-C4 (elements 1-4, as the
+// corner arrays number them), and the unit vectors along its width (u)
+// and its height (v).
+struct Rectangle {
+    std::array<float, 5> x{}, y{};
+    float ux, uy, vx, vy;
+};
+
+// The corners of a rectangle W x H turned by j, placed by (X, Y) as the
+// first corner (units 1), the middle of side C1-C4 (2) or the centre (3).
+Rectangle placeRectangle(int units, float X, float Y, float j, float W, float H)
+{
+    Rectangle r{};
+    r.ux = static_cast<float>(CosD(j));
+    r.uy = static_cast<float>(SinD(j));
+    r.vx = -r.uy;
+    r.vy = r.ux;
+    float x1 = X, y1 = Y;
+    if (units == 2) {
+        x1 -= H / 2 * r.vx;
+        y1 -= H / 2 * r.vy;
+    } else if (units == 3) {
+        x1 -= W / 2 * r.ux + H / 2 * r.vx;
+        y1 -= W / 2 * r.uy + H / 2 * r.vy;
+    }
+    r.x = {0, x1, x1 + W * r.ux, x1 + W * r.ux + H * r.vx, x1 + H * r.vx};
+    r.y = {0, y1, y1 + W * r.uy, y1 + W * r.uy + H * r.vy, y1 + H * r.vy};
+    return r;
+}
+
+// Filled in the pen colour: one filled box when the sides lie along the
+// form's axes, else lines 0.02 mm apart both ways; then the black edges
+// of the tens digit in the code's width.
+void fillRectangle(const Rectangle &r, int tens, float j, float W, float H)
+{
+    std::array<FormPoint, 5> corner{};
+    for (int i = 1; i <= 4; ++i)
+        corner[i] = figureToForm(r.x[i], r.y[i]);
+    Surface &s = PubObj->surface();
+    const ColorValue pen = PenColor();
+    const double turn = std::round(std::fabs(static_cast<double>(G_Ang) + j));
+    if (turn == 0 || turn == 90 || turn == 180 || turn == 270) {
+        s.Line(corner[1].x, corner[1].y, corner[3].x, corner[3].y, pen, Surface::Shape::FilledBox);
+    } else {
+        fillFamily(s, corner[1], corner[2], unit(corner[1], corner[4]), H / G_Scale, pen);
+        fillFamily(s, corner[1], corner[4], unit(corner[1], corner[2]), W / G_Scale, pen);
+    }
+    s.ForeColor = colors::Black;
+    for (const Edge &e : blackEdges(tens))
+        s.Line(corner[e.from].x, corner[e.from].y, corner[e.to].x, corner[e.to].y);
+}
+
+// An outline of four corner arcs of radius f (Rc, at most half of either
+// side), chained so that the straight edges are their joins and closing
+// line; the second arc sweeps 89 degrees and is joined to the third by a
+// straight line.
+void roundedRectangle(const Rectangle &r, float pen, float j, float W, float H, float Rc)
+{
+    // A radius above half a side would leave the arcs off the edges.
+    const float f = Rc > 0 ? static_cast<float>(Min3(Rc, W / 2, H / 2)) : Rc;
+    Gc(11 + pen, r.x[1] + f * r.ux + f * r.vx, r.y[1] + f * r.uy + f * r.vy, f, j + 180, 90);
+    Gc(2 + pen, r.x[1] + (W - f) * r.ux + f * r.vx, r.y[1] + (W - f) * r.uy + f * r.vy, f, j + 270, 89);
+    Gc(2 + pen, r.x[3] - f * r.ux - f * r.vx, r.y[3] - f * r.uy - f * r.vy, f, j, 90);
+    Gc(22 + pen, r.x[4] + f * r.ux - f * r.vx, r.y[4] + f * r.uy - f * r.vy, f, j + 90, 90);
+}
+
+// Black centre lines from (X, Y), reaching 1 mm beyond the sides of a
+// centred rectangle.
+void centreLines(float X, float Y, float j, float W, float H)
+{
+    Gi_Ang(1, X, Y, j, W / 2 + G_Scale);
+    Gi_Ang(1, X, Y, j + 90, H / 2 + G_Scale);
+    Gi_Ang(1, X, Y, j + 180, W / 2 + G_Scale);
+    Gi_Ang(1, X, Y, j + 270, H / 2 + G_Scale);
+}
+
+// The corners for the caller: C1-C4, then the smallest (6) and the
+// largest (7) of them.
+void keepCorners(const Rectangle &r)
+{
+    for (int i = 1; i <= 4; ++i) {
+        Gs_X[i] = r.x[i];
+        Gs_Y[i] = r.y[i];
+    }
+    Gs_X[6] = static_cast<float>(Min4(r.x[1], r.x[2], r.x[3], r.x[4]));
+    Gs_X[7] = static_cast<float>(Max4(r.x[1], r.x[2], r.x[3], r.x[4]));
+    Gs_Y[6] = static_cast<float>(Min4(r.y[1], r.y[2], r.y[3], r.y[4]));
+    Gs_Y[7] = static_cast<float>(Max4(r.y[1], r.y[2], r.y[3], r.y[4]));
+}
+
 } // namespace
 
 void Gs(float Code, float X, float Y, float A, float W, float H, float Rc)
@@ -87,63 +178,20 @@ void Gs(float Code, float X, float Y, float A, float W, float H, float Rc)
     // need it.
     const float j = std::fmod(std::round(static_cast<double>(A)), 90.0) == 0 ? A + 0.0001f : A;
     Gg_Pen(Code);
-    const float c = Pround(Frac_5(a), 4);
+    const float pen = Pround(Frac_5(a), 4);
 
-    const float ux = static_cast<float>(CosD(j)), uy = static_cast<float>(SinD(j));
-    const float vx = -uy, vy = ux;
-    float x1 = X, y1 = Y;
-    if (units == 2) {
-        x1 -= H / 2 * vx;
-        y1 -= H / 2 * vy;
-    } else if (units == 3) {
-        x1 -= W / 2 * ux + H / 2 * vx;
-        y1 -= W / 2 * uy + H / 2 * vy;
-    }
-    const std::array<float, 5> cx = {0, x1, x1 + W * ux, x1 + W * ux + H * vx, x1 + H * vx};
-    const std::array<float, 5> cy = {0, y1, y1 + W * uy, y1 + W * uy + H * vy, y1 + H * vy};
-    std::array<FormPoint, 5> corner{};
-    for (int i = 1; i <= 4; ++i)
-        corner[i] = figureToForm(cx[i], cy[i]);
-
-    Surface &s = PubObj->surface();
+    const Rectangle r = placeRectangle(units, X, Y, j, W, H);
     if (tens > 0) {
-        const ColorValue pen = PenColor();
-        const double turn = std::round(std::fabs(static_cast<double>(G_Ang) + j));
-        if (turn == 0 || turn == 90 || turn == 180 || turn == 270) {
-            s.Line(corner[1].x, corner[1].y, corner[3].x, corner[3].y, pen, Surface::Shape::FilledBox);
-        } else {
-            fillFamily(s, corner[1], corner[2], unit(corner[1], corner[4]), H / G_Scale, pen);
-            fillFamily(s, corner[1], corner[4], unit(corner[1], corner[2]), W / G_Scale, pen);
-        }
-        s.ForeColor = colors::Black;
-        for (const Edge &e : blackEdges(tens))
-            s.Line(corner[e.from].x, corner[e.from].y, corner[e.to].x, corner[e.to].y);
+        fillRectangle(r, tens, j, W, H);
     } else if (Rc == 0) {
-        Gi(11 + c, cx[1], cy[1], cx[2], cy[2]);
-        Gi(22 + c, cx[3], cy[3], cx[4], cy[4]);
+        Gi(11 + pen, r.x[1], r.y[1], r.x[2], r.y[2]);
+        Gi(22 + pen, r.x[3], r.y[3], r.x[4], r.y[4]);
     } else {
-        // A radius above half a side would leave the arcs off the edges.
-        const float f = Rc > 0 ? static_cast<float>(Min3(Rc, W / 2, H / 2)) : Rc;
-        const float rho = f;
-        Gc(11 + c, x1 + f * ux + f * vx, y1 + f * uy + f * vy, rho, j + 180, 90);
-        Gc(2 + c, x1 + (W - rho) * ux + f * vx, y1 + (W - rho) * uy + f * vy, rho, j + 270, 89);
-        Gc(2 + c, cx[3] - f * ux - f * vx, cy[3] - f * uy - f * vy, rho, j, 90);
-        Gc(22 + c, cx[4] + f * ux - f * vx, cy[4] + f * uy - f * vy, rho, j + 90, 90);
+        roundedRectangle(r, pen, j, W, H, Rc);
     }
-    if (Code < 0) {
-        Gi_Ang(1, X, Y, j, W / 2 + G_Scale);
-        Gi_Ang(1, X, Y, j + 90, H / 2 + G_Scale);
-        Gi_Ang(1, X, Y, j + 180, W / 2 + G_Scale);
-        Gi_Ang(1, X, Y, j + 270, H / 2 + G_Scale);
-    }
-    for (int i = 1; i <= 4; ++i) {
-        Gs_X[i] = cx[i];
-        Gs_Y[i] = cy[i];
-    }
-    Gs_X[6] = static_cast<float>(Min4(cx[1], cx[2], cx[3], cx[4]));
-    Gs_X[7] = static_cast<float>(Max4(cx[1], cx[2], cx[3], cx[4]));
-    Gs_Y[6] = static_cast<float>(Min4(cy[1], cy[2], cy[3], cy[4]));
-    Gs_Y[7] = static_cast<float>(Max4(cy[1], cy[2], cy[3], cy[4]));
+    if (Code < 0)
+        centreLines(X, Y, j, W, H);
+    keepCorners(r);
     Gg_Reset();
 }
 

@@ -17,9 +17,9 @@ constexpr float kCharMm = 1.85f;
 constexpr float kBackingMm = 3;
 constexpr float kBoldWidening = 1.1f;
 
-const QString kFontName = QStringLiteral("ＭＳ ゴシック");
+const QString kFontName = gothicFace();
 // The vertical form of the font turns each full-width glyph.
-const QString kVerticalFontName = QStringLiteral("@ＭＳ ゴシック");
+const QString kVerticalFontName = QLatin1Char('@') + gothicFace();
 constexpr double kVerticalSize = 9;
 constexpr float kVerticalGap = 3; // mm left of the base point
 constexpr float kTextStepMm = 2;

@@ -88,7 +88,7 @@ Form1::~Form1()
 
 void Form1::createControls()
 {
-    surface().FontName = QStringLiteral("ＭＳ ゴシック");
+    surface().FontName = gothicFace();
     surface().FontSize = 9.75;
     const Form1Design &design = form1Design();
     addDesigned(*this, design.beforeStandard);

@@ -56,7 +56,7 @@ Form_Read_Me::~Form_Read_Me()
 
 void Form_Read_Me::createControls()
 {
-    surface().FontName = QStringLiteral("ＭＳ ゴシック");
+    surface().FontName = gothicFace();
     surface().FontSize = 9.75;
 
     addStandardControls(*this, 150);

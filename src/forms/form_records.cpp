@@ -213,7 +213,7 @@ Form_Records::~Form_Records()
 
 void Form_Records::createControls()
 {
-    surface().FontName = QStringLiteral("ＭＳ ゴシック");
+    surface().FontName = gothicFace();
     surface().FontSize = 9.75;
     for (int i = 0; i < 3; ++i)
         add(ControlKind::Menu, ctl::mnu_Form_Records, i).setCaption(QString::fromUtf8(kMenuCaptions[i]));

@@ -2,6 +2,7 @@
 #include "framework/input_fields.h"
 
 #include "framework/an_mode.h"
+#include "numeric/blanks.h"
 #include "numeric/number_text.h"
 #include "framework/control_names.h"
 #include "platform/current_form.h"
@@ -28,17 +29,6 @@ void showHint(float value)
     hint.setCaption(QStringLiteral("数値を入れずに Enter を ｸﾘｯｸ すると  ") + NumText(value)
                     + QStringLiteral("  が ｲﾝﾌﾟｯﾄ されます"));
     hint.setVisible(true);
-}
-
-// Blanks off both ends; other white space stays.
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace

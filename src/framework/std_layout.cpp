@@ -57,7 +57,7 @@ void Std_Layout()
         field.setText(QString());
         Inp_State[i] = -1;
     }
-    f.surface().FontName = QStringLiteral("ＭＳ ゴシック");
+    f.surface().FontName = gothicFace();
     f.item(ctl::cmdPause).setWidth(21.4);
 
     auto sousa = [&f](int i) -> Control & { return f.item(ctl::lblSousa, i); };

@@ -22,18 +22,29 @@ float squaredDistance(float X1, float Y1, float X2, float Y2)
     return static_cast<float>(double(dx) * dx + double(dy) * dy);
 }
 
-[[noreturn]] void refuseParallel(float X1, float Y1, float X2, float Y2, float X3, float Y3,
-                                 float X4, float Y4)
+// Refuses the two lines with a reason, then the four points.
+[[noreturn]] void refuseLines(const QString &reason, float X1, float Y1, float X2, float Y2,
+                              float X3, float Y3, float X4, float Y4)
 {
     auto point = [](int n, float x, float y) {
         const QString k = QString::number(n);
         return QStringLiteral("X") + k + QStringLiteral(" = ") + NumText(x) + QStringLiteral("   Y")
                + k + QStringLiteral(" = ") + NumText(y);
     };
-    Refuse(QStringLiteral("2個の直線 は 平行線です\r\r交点 は 存在しません\r\r") + point(1, X1, Y1)
-               + QLatin1Char('\r') + point(2, X2, Y2) + QLatin1Char('\r') + point(3, X3, Y3)
-               + QLatin1Char('\r') + point(4, X4, Y4),
+    Refuse(reason + QStringLiteral("\r\r") + point(1, X1, Y1) + QLatin1Char('\r') + point(2, X2, Y2)
+               + QLatin1Char('\r') + point(3, X3, Y3) + QLatin1Char('\r') + point(4, X4, Y4),
            QStringLiteral("Sub Kouten"));
+}
+
+const QString kParallel = QStringLiteral("2個の直線 は 平行線です\r\r交点 は 存在しません");
+
+// The reason for a line given by one point twice, naming which.
+QString onePointReason(bool line1, bool line2)
+{
+    const QString which = line1 && line2 ? QStringLiteral("直線 1 と 直線 2 は それぞれ")
+                          : line1        ? QStringLiteral("直線 1 は")
+                                         : QStringLiteral("直線 2 は");
+    return which + QStringLiteral(" 2点 が 同じです\r\r交点 は 求められません");
 }
 
 } // namespace
@@ -59,13 +70,15 @@ void Kouten(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4
 {
     Pnt_Tab[1][0] = 0;
     Pnt_Tab[2][0] = 0;
-    const float d =
-        std::fabs(Round_Sig(Dir_2P(X1, Y1, X2, Y2) - Dir_2P(X3, Y3, X4, Y4), 3));
     // A line given by one point twice has no direction to compare.
     const bool onePoint1 = X1 == X2 && Y1 == Y2;
     const bool onePoint2 = X3 == X4 && Y3 == Y4;
-    if (d == 0 || d == 180 || onePoint1 || onePoint2)
-        refuseParallel(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+    if (onePoint1 || onePoint2)
+        refuseLines(onePointReason(onePoint1, onePoint2), X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+    const float d =
+        std::fabs(Round_Sig(Dir_2P(X1, Y1, X2, Y2) - Dir_2P(X3, Y3, X4, Y4), 3));
+    if (d == 0 || d == 180)
+        refuseLines(kParallel, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
 
     const bool vertical1 = X1 == X2;
     const bool vertical2 = X3 == X4;
@@ -81,7 +94,7 @@ void Kouten(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4
     // Directions that differ after rounding can still give equal slopes in
     // single precision, and then no intersection can be computed.
     if (!vertical1 && !vertical2 && a1 == a2)
-        refuseParallel(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+        refuseLines(kParallel, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
 
     float x, y;
     if (vertical1) {

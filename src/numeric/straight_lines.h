@@ -12,7 +12,8 @@ namespace kirofen {
 // The point table, Pnt_Tab[line][point]: for a list of points line 1 holds
 // the X and line 2 the Y of each point. Point 0 holds the results of
 // Chokusen (slope, intercept) and Kouten (the intersection).
-inline std::array<std::array<float, 1001>, 101> Pnt_Tab{};
+inline constexpr int kPntTabLastPoint = 1000;
+inline std::array<std::array<float, kPntTabLastPoint + 1>, 101> Pnt_Tab{};
 // The last intersection Kouten found.
 inline float Kouten_X = 0;
 inline float Kouten_Y = 0;
@@ -23,7 +24,8 @@ inline float Kouten_Y = 0;
 void Chokusen(float X1, float Y1, float X2, float Y2);
 // The intersection of the line through points 1 and 2 with the line through
 // points 3 and 4, to point 0 of Pnt_Tab, Kouten_X/Y and Cur_X/Y. Parallel
-// lines (or a line given by one point twice) end the program.
+// lines, or a line given by one point twice, end the program, each with a
+// message of its own.
 void Kouten(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4, float Y4);
 // Distance of point 3 from the line through points 1 and 2 (from point 1
 // when those two are the same point).

@@ -2,6 +2,7 @@
 #include "platform/app_setup.h"
 
 #include "platform/services.h"
+#include "platform/surface.h"
 
 #include <QApplication>
 #include <QFont>
@@ -29,9 +30,9 @@ void setupApplication()
     // metrics (fixed width, half-width characters half an em).
     const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
                                 QStringLiteral("Noto Sans Mono CJK JP")};
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
+    QFont::insertSubstitutions(gothicFace(), gothic);
     QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
-    QFont base(QStringLiteral("ＭＳ ゴシック"));
+    QFont base(gothicFace());
     base.setPointSizeF(9.75);
     QApplication::setFont(base);
 }

@@ -23,13 +23,22 @@ constexpr std::size_t kFlattenAt = 20000;
 // apart from the rounded constants that drawing routines compute with.
 constexpr double kTurn = 6.28318530717958647692;
 
+// 96 dpi in dots per metre, so that point sizes become the design's pixel
+// sizes.
+constexpr int kDesignDotsPerMetre = 3780;
+
+void setDesignResolution(QImage &image)
+{
+    image.setDotsPerMeterX(kDesignDotsPerMetre);
+    image.setDotsPerMeterY(kDesignDotsPerMetre);
+}
+
 // Text is measured as on a 96 dpi device, whatever the screen says.
 QPaintDevice *metricsDevice()
 {
     static QImage device = [] {
         QImage img(1, 1, QImage::Format_RGB32);
-        img.setDotsPerMeterX(3780);
-        img.setDotsPerMeterY(3780);
+        setDesignResolution(img);
         return img;
     }();
     return &device;
@@ -183,9 +192,7 @@ void Surface::renderIfStale() const
     if (image_.width() != w || image_.height() != h || image_.devicePixelRatio() != dpr_) {
         image_ = QImage();
         image_ = QImage(w, h, QImage::Format_RGB32);
-        // 96 dpi, so that point sizes become the design's pixel sizes.
-        image_.setDotsPerMeterX(3780);
-        image_.setDotsPerMeterY(3780);
+        setDesignResolution(image_);
         image_.setDevicePixelRatio(dpr_);
     }
     image_.fill(toQColor(BackColor));

@@ -16,6 +16,10 @@ class QPainter;
 
 namespace kirofen {
 
+// The gothic face by the name the design gives it; with "@" before it,
+// its vertical form.
+inline QString gothicFace() { return QStringLiteral("ＭＳ ゴシック"); }
+
 // The design assumes a 1024 x 768 screen at 96 dpi.
 inline constexpr double kPxPerMm = 96.0 / 25.4;
 inline constexpr int kDesignWidthPx = 1024;
@@ -56,7 +60,7 @@ public:
     int DrawStyle = 0;
     ColorValue ForeColor = 0;
     ColorValue BackColor = 0xFFFFFF;
-    QString FontName = QStringLiteral("ＭＳ ゴシック");
+    QString FontName = gothicFace();
     double FontSize = 9.75;
     bool FontBold = false;
     bool FontUnderline = false;

@@ -57,14 +57,7 @@ void printIL(float X0, float Y0, float Fs, float Pitch, float Nh, std::int32_t I
     if (Jmax <= 0 && Ld == 0)
         Ld = 10;
 
-    Table t;
-    t.Y0 = Y0;
-    t.Nh = Nh;
-    t.headLines = headerLines(Nh);
-    t.firstRow = N;
-    t.lastRow = Iend;
-    t.rowNumbers = Ista > 0;
-    begin(t, Fs, Pitch);
+    Table t = beginTable(Y0, Fs, Pitch, Nh, N, Iend, Ista > 0);
     const float w = t.w;
     const int R = std::abs(Jmax);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tables/printjl.h"
 
+#include "numeric/blanks.h"
 #include "numeric/number_text.h"
 #include "numeric/random.h"
 #include "numeric/rounding.h"
@@ -42,6 +43,49 @@ void clearInputs(std::int32_t Jmax)
             Head_Txt[l][k].clear();
 }
 
+// The digits before the point of each number column from J0 to E over
+// the rows J to Iend: a table of PrintJL's own, N_ stays the caller's.
+std::array<float, kTableLastColumn + 1> digitCounts(int J0, int E, std::int32_t J, std::int32_t Iend)
+{
+    std::array<float, kTableLastColumn + 1> D{};
+    for (int i = J0; i <= E; ++i)
+        if (Col_Dec[i] >= 0)
+            D[i] = columnDigits(i, J, Iend);
+    return D;
+}
+
+// Col_X of columns 0 to E + 1 by their widths; column 1 starts with
+// column 0 unless Jmax is negative.
+void placeColumns(float X0, float w, std::int32_t Jmax, int E)
+{
+    Col_X[0] = X0 + 0.8f * w + 0.5f;
+    for (int i = 1; i <= E; ++i)
+        Col_X[i] = i == 1 && Jmax >= 0 ? Col_X[0] : Col_X[i - 1] + w * Col_W[i - 1];
+    Col_X[E + 1] = Col_X[E] + w * Col_W[E];
+}
+
+// The rows: text columns as their trimmed texts, number columns lined up
+// and rounded to the column's decimals.
+void printRows(Table &t, int J0, int E, const std::array<float, kTableLastColumn + 1> &D)
+{
+    std::array<NumberColumn, kTableLastColumn + 1> columns{};
+    for (int l = J0; l <= E; ++l)
+        if (Col_Dec[l] >= 0)
+            columns[l] = {Col_X[l], D[l], minusShift(l, t.firstRow, t.lastRow, t.w)};
+    for (int k = t.firstRow; k <= t.lastRow; ++k) {
+        beginRow(t, k);
+        for (int l = J0; l <= E; ++l) {
+            if (Col_Dec[l] < 0) {
+                if (const QString text = withoutTrailingBlanks(Cell_Txt[l][k]); !text.isEmpty())
+                    printAt(t, Col_X[l], text);
+            } else {
+                printNumber(t, columns[l], Pround(Rnd_Tab[l][k], Col_Dec[l]), k);
+            }
+        }
+        endRow(t, k);
+    }
+}
+
 } // namespace
 
 void printJL(float X0, float Y0, float Fs, float Pitch, float Nh, std::int32_t Ista,
@@ -54,49 +98,16 @@ void printJL(float X0, float Y0, float Fs, float Pitch, float Nh, std::int32_t I
     if (Col_W[1] == 0)
         std::fill(Col_W.begin() + 1, Col_W.begin() + 21, std::int16_t(10));
 
-    Table t;
-    t.Y0 = Y0;
-    t.Nh = Nh;
-    t.headLines = headerLines(Nh);
-    t.firstRow = J;
-    t.lastRow = Iend;
-    t.rowNumbers = Ista > 0;
-    begin(t, Fs, Pitch);
+    Table t = beginTable(Y0, Fs, Pitch, Nh, J, Iend, Ista > 0);
     PubObj->show();
     const float w = t.w;
-
-    // Digits before the point of each number column: a table of its own,
-    // N_ stays the caller's.
-    std::array<float, kTableLastColumn + 1> D{};
-    for (int i = J0; i <= E; ++i)
-        if (Col_Dec[i] >= 0)
-            D[i] = columnDigits(i, J, Iend);
-
-    Col_X[0] = X0 + 0.8f * w + 0.5f;
-    for (int i = 1; i <= E; ++i)
-        Col_X[i] = i == 1 && Jmax >= 0 ? Col_X[0] : Col_X[i - 1] + w * Col_W[i - 1];
-    Col_X[E + 1] = Col_X[E] + w * Col_W[E];
+    const std::array<float, kTableLastColumn + 1> D = digitCounts(J0, E, J, Iend);
+    placeColumns(X0, w, Jmax, E);
 
     const float rows = static_cast<float>(Iend) - static_cast<float>(std::abs(Ista)) + 1;
     drawBackgrounds(t, E, Y0 + Nh * w * 2.34f + rows * w * 2.2f);
     printHeader(t, J0, E, {true, -0.7f, 0.2f});
-
-    std::array<NumberColumn, kTableLastColumn + 1> columns{};
-    for (int l = J0; l <= E; ++l)
-        if (Col_Dec[l] >= 0)
-            columns[l] = {Col_X[l], D[l], minusShift(l, J, Iend, w)};
-    for (int k = J; k <= Iend; ++k) {
-        beginRow(t, k);
-        for (int l = J0; l <= E; ++l) {
-            if (Col_Dec[l] < 0) {
-                if (const QString text = withoutTrailingBlanks(Cell_Txt[l][k]); !text.isEmpty())
-                    printAt(t, Col_X[l], text);
-            } else {
-                printNumber(t, columns[l], Pround(Rnd_Tab[l][k], Col_Dec[l]), k);
-            }
-        }
-        endRow(t, k);
-    }
+    printRows(t, J0, E, D);
 
     const float xl = (Jmax < 0 ? Col_X[0] : Col_X[1]) - 2;
     const float xr = Col_X[E] + Col_W[E] * w - 1.5f;

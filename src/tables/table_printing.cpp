@@ -3,6 +3,7 @@
 
 #include "draw/line_color.h"
 #include "draw/lines.h"
+#include "numeric/blanks.h"
 #include "numeric/named_values.h"
 #include "numeric/number_text.h"
 #include "numeric/random.h"
@@ -62,9 +63,16 @@ float columnStep(float mx)
 }
 
 // Digits before the point of v less one, at least 0: how far left of the
-// units place its first digit stands.
-int magnitude(float v)
+// units place the first digit of its text stands. Counted in the text as
+// printed, since 0.4343 ln v already reaches 3 for 999.95.
+int magnitude(float v, const QString &text)
 {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QStringView whole = QStringView(text).left(point < 0 ? text.size() : point);
+    const auto digits = std::count_if(whole.begin(), whole.end(), [](QChar ch) { return ch.isDigit(); });
+    if (!text.contains(QLatin1Char('E')) && (digits > 0 || point >= 0))
+        return static_cast<int>(std::max<qsizetype>(digits - 1, 0));
+    // The exponent form (and a text that is no number) has no units place.
     const double e = std::floor(0.4343 * std::log(std::fabs(static_cast<double>(v))));
     // (A single has at most 39 digits before the point; infinity no more.)
     return e > 0 ? static_cast<int>(std::min(e, 39.0)) : 0;
@@ -102,14 +110,6 @@ float charWidth(float fontSize)
 
 QString cellNumberText(float v) { return Str(v) + QLatin1Char(' '); }
 
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 ColorValue codeColor(std::int16_t code)
 {
     const std::int16_t number = code >= 1 && code <= 4 ? kCodePalette[static_cast<std::size_t>(code)] : 9;
@@ -126,8 +126,15 @@ float columnDigits(int column, int firstRow, int lastRow)
     return digitCount(m);
 }
 
-void begin(Table &t, float Fs, float Pitch)
+Table beginTable(float Y0, float Fs, float Pitch, float Nh, int firstRow, int lastRow, bool rowNumbers)
 {
+    Table t;
+    t.Y0 = Y0;
+    t.Nh = Nh;
+    t.headLines = headerLines(Nh);
+    t.firstRow = firstRow;
+    t.lastRow = lastRow;
+    t.rowNumbers = rowNumbers;
     Surface &s = surface();
     t.savedFontSize = s.FontSize;
     t.Fs = Fs;
@@ -137,6 +144,7 @@ void begin(Table &t, float Fs, float Pitch)
     t.w = charWidth(size);
     t.Pitch = Pitch < 2 * t.w ? 2.2f * t.w : Pitch;
     t.Yr = t.Y0 - t.Pitch;
+    return t;
 }
 
 int headerLines(float Nh)
@@ -244,8 +252,9 @@ float minusShift(int column, int firstRow, int lastRow, float w)
 void printNumber(const Table &t, const NumberColumn &c, float v, int row)
 {
     if (v != 0) {
-        const float x = c.x + (c.digits - 2 - static_cast<float>(magnitude(v))) * t.w + c.shift;
-        printAt(t, x, cellNumberText(v));
+        const QString text = cellNumberText(v);
+        const float x = c.x + (c.digits - 2 - static_cast<float>(magnitude(v, text))) * t.w + c.shift;
+        printAt(t, x, text);
     } else if (t.Fs > 0 && (row != t.lastRow || Tbl_NoZeroLast == 0)) {
         printAt(t, c.x + (c.digits - 1) * t.w + c.shift, QStringLiteral("0"));
     }

@@ -39,8 +39,6 @@ float charWidth(float fontSize);
 // A number as a cell prints it: its text with a blank or a minus sign
 // before it and a blank after it (" 12.5 ", "-3 ", " .5 ").
 QString cellNumberText(float v);
-// A text without its trailing blanks; empty for a blank one.
-QString withoutTrailingBlanks(const QString &text);
 // The text colour of a row or header line's colour code.
 ColorValue codeColor(std::int16_t code);
 // Digits before the point of m as the tables count them (m at least 1).
@@ -64,9 +62,11 @@ struct Table {
     double savedFontSize = 0;
 };
 
-// Font size, character width, pitch and the line position before the
-// first line; remembers the form's font size for finish().
-void begin(Table &t, float Fs, float Pitch);
+// A table whose top is Y0, with the header lines of Nh over the rows
+// firstRow to lastRow, numbered or not: font size, character width, pitch
+// and the line position before the first line set; the form's font size
+// remembered for finish().
+Table beginTable(float Y0, float Fs, float Pitch, float Nh, int firstRow, int lastRow, bool rowNumbers);
 // Number of header lines printed for Nh (Nh rounded, plus one).
 int headerLines(float Nh);
 // Refuses, under the printer's title, what would reach past the tables:
