@@ -264,7 +264,7 @@ void Form1::showRecordLine(const GameRecord &g, bool best)
     if (std::isnan(g.meanMs))
         return;
     CurrentFormScope onForm(this);
-    Moji(3, 152, 15, 10,
+    Moji(3, 152, 14, 10,
          QStringLiteral("平均反応 ") + QString::number(std::lround(g.meanMs)) + QStringLiteral(" ms") +
              (best ? QStringLiteral("  ﾍﾞｽﾄ!") : QString()));
 }
