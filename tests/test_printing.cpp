@@ -189,12 +189,31 @@ private slots:
     }
 
     // In the AN mode the stamped form stands for five seconds (handling
-    // events) and nothing is printed.
+    // events) and nothing is printed; during a pause too, which it leaves on.
+    void anModePreview_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("running") << false;
+        QTest::newRow("paused") << true;
+    }
     void anModePreview()
     {
+        QFETCH(bool, paused);
+        Pause_Flag = paused ? 1 : 0;
         AN_Mode = true;
         form_->item(ctl::lblAN).setVisible(true);
         bool returned = false, heldAfterFourPointNine = false, dotHidden = false, stamped = false;
+        // A preview held by the pause would never return: after ten real
+        // seconds lift the pause, so that the test fails instead of hanging.
+        bool stuck = false;
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, this, [&] {
+            stuck = true;
+            Pause_Flag = 0;
+            Wake_Waits();
+        });
+        rescue.start(10000);
         QTimer::singleShot(0, this, [&] {
             services_.clock->advance(4.9);
             Wake_Waits();
@@ -208,6 +227,7 @@ private slots:
         });
         Printer_Print();
         returned = true;
+        QVERIFY(!stuck);
         QVERIFY(heldAfterFourPointNine);
         QVERIFY(dotHidden);
         QVERIFY(stamped);
@@ -215,6 +235,7 @@ private slots:
         QVERIFY(form_->item(ctl::lblAN).visible());
         QVERIFY(form_->item(ctl::Line0).visible());
         QVERIFY(form_->item(ctl::Line1).visible());
+        QCOMPARE(int(Pause_Flag), paused ? 1 : 0);
     }
 
     void failingPrinterChangesNothingElse()

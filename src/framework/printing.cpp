@@ -105,7 +105,9 @@ void Printer_Print()
     stamp(form);
 
     if (AN_Mode) {
-        Wait_Sec(kPreviewSeconds);
+        // Runs out even while paused: the menu's print hides the buttons
+        // that could lift the pause until it returns.
+        Wait_Sec_Through_Pause(kPreviewSeconds);
     } else {
         // A missing printer or a failed job leaves nothing else undone.
         const QImage image = FormImage(form);

@@ -52,14 +52,16 @@ bool sleepHandlingEvents(int ms)
 
 } // namespace
 
-void Wait_Sec(float Sec)
+namespace {
+
+void waitSeconds(float Sec, bool heldByPause)
 {
     ClockService &clock = clockService();
     // A steady clock, so that a wait over midnight ends on time.
     const double end = clock.monotonicSeconds() + static_cast<double>(Sec);
     for (;;) {
         const double remaining = end - clock.monotonicSeconds();
-        const bool paused = Pause_Flag == 1;
+        const bool paused = heldByPause && Pause_Flag == 1;
         if (remaining <= 0 && !paused)
             return;
         const int ms = paused ? kPausePollMs
@@ -69,6 +71,12 @@ void Wait_Sec(float Sec)
             return;
     }
 }
+
+} // namespace
+
+void Wait_Sec(float Sec) { waitSeconds(Sec, true); }
+
+void Wait_Sec_Through_Pause(float Sec) { waitSeconds(Sec, false); }
 
 void Wake_Waits()
 {

@@ -14,6 +14,9 @@ inline std::int16_t Pause_Flag = 0;
 // Returns once Sec seconds have passed since the call and the pause is off.
 // With Sec <= 0 and the pause off it returns at once, handling no events.
 void Wait_Sec(float Sec);
+// The same, but the pause does not hold it: returns once Sec seconds have
+// passed, paused or not (a wait that must end for the pause to be lifted).
+void Wait_Sec_Through_Pause(float Sec);
 // Makes every running Wait_Sec test its conditions again; whoever changes
 // Pause_Flag calls it so that a held wait ends without delay.
 void Wake_Waits();
