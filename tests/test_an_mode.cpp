@@ -3,7 +3,7 @@
 #include "fakes.h"
 #include "framework/control_names.h"
 #include "forms/form1_design.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
 #include "framework/wait.h"
@@ -18,18 +18,16 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestAnMode : public QObject {
+class TestAnMode : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.form1();
         services_ = fx_.fakes;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // Menu item 0 brings out the dot and "変更"; the picker waits for "中止".
     void switchingOnShowsDotAndChangeButton()
     {
@@ -222,7 +220,6 @@ private:
     }
 
     TestServices services_{};
-    Fixture fx_;
     Form1 *form_ = nullptr;
 };
 

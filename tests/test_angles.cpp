@@ -13,11 +13,9 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestAngles : public QObject {
+class TestAngles : public NumericTest {
     Q_OBJECT
 private slots:
-    void init() { fx_.start(); }
-
     void values_data()
     {
         QTest::addColumn<NumberCall>("call");
@@ -146,8 +144,7 @@ private slots:
     {
         QFETCH(Call, call);
         QFETCH(QString, box);
-        QVERIFY(endsProgram(call));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
+        QCOMPARE(refusal(call, fx_.fakes), QStringList{box});
         QCOMPARE(fx_.fakes.end->calls, 1);
     }
 
@@ -185,8 +182,6 @@ private slots:
         QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
     }
 
-private:
-    NumericFixture fx_;
 };
 
 QTEST_GUILESS_MAIN(TestAngles)

@@ -5,9 +5,10 @@
 #include "draw/circles.h"
 #include "draw/lines.h"
 #include "draw/text.h"
+#include "calls.h"
 #include "fakes.h"
 #include "drawing.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
@@ -28,46 +29,28 @@ const QString kWhite = QStringLiteral("#ffffff");
 
 } // namespace
 
-class TestDraw : public QObject {
+class TestDraw : public FormTest {
     Q_OBJECT
 
-    testing::Fixture fx_;
     Form *form_ = nullptr;
     testing::TestServices fakes_{};
 
     Surface &surface() { return form_->surface(); }
 
-    // A pen and font that no routine would leave, to see them put back.
-    // (A code without a style digit keeps the style, so it stays solid.)
-    void dirtyPen()
-    {
-        Surface &s = surface();
-        s.ForeColor = RGB(1, 2, 3);
-        s.DrawWidth = 6;
-        s.FontBold = true;
-        s.FontUnderline = true;
-    }
     void verifyPenReset(ColorValue colour = 0)
     {
-        const Surface &s = surface();
-        QCOMPARE(s.ForeColor, colour);
-        QCOMPARE(s.DrawWidth, 1);
-        QCOMPARE(s.DrawStyle, 0);
-        QVERIFY(!s.FontBold);
-        QVERIFY(!s.FontUnderline);
+        QCOMPARE(penLeftOver(surface(), colour), QString());
+    }
+
+protected:
+    void setUp() override
+    {
+        form_ = &fx_.plainForm();
+        fakes_ = fx_.fakes;
+        dirtyPen(surface(), PenStyle::Kept);
     }
 
 private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
-    {
-        fx_.start();
-        form_ = &fx_.plainForm();
-        fakes_ = fx_.fakes;
-        dirtyPen();
-    }
-    void cleanup() { fx_.finish(); }
-
     void rules()
     {
         LineX(.009f, 10, 20, 50);
@@ -112,7 +95,7 @@ private slots:
         QCOMPARE(drawing(), QStringList({"line 0,0 0,-10 #ff0000 w1", "line 50,50 40,50 #ff0000 w1"}));
 
         surface().Cls();
-        dirtyPen();
+        dirtyPen(surface(), PenStyle::Kept);
         Line_Cross(0, 50, 50, 45, 5);
         verifyPenReset();
         QCOMPARE(drawing(), QStringList({
@@ -286,13 +269,7 @@ private slots:
         QFETCH(float, ro);
         QFETCH(float, ri);
         QFETCH(QString, text);
-        bool ended = false;
-        try {
-            Draw_Ring(.9f, 100, 50, ro, ri);
-        } catch (const testing::EndCalled &) {
-            ended = true;
-        }
-        QVERIFY(ended);
+        QVERIFY(testing::endsProgram([&] { Draw_Ring(.9f, 100, 50, ro, ri); }));
         QCOMPARE(surface().drawnCount(), 0);
         QCOMPARE(fakes_.messages->shown.size(), 1);
         const testing::MessageRecord &m = fakes_.messages->shown.first();

@@ -8,7 +8,7 @@
 #include "calls.h"
 #include "drawing.h"
 #include "figure_checks.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "figures/dimensions.h"
 #include "figures/frame.h"
 #include "figures/texts.h"
@@ -48,34 +48,22 @@ struct Dimension {
 Q_DECLARE_METATYPE(QList<Head>)
 Q_DECLARE_METATYPE(Dimension)
 
-class TestFigureLabels : public QObject {
+class TestFigureLabels : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     Form *form_ = nullptr;
 
     Surface &surface() { return form_->surface(); }
 
-    void dirtyPen()
-    {
-        Surface &s = surface();
-        s.ForeColor = 0x123456;
-        s.DrawWidth = 7;
-        s.DrawStyle = 3;
-        s.FontBold = true;
-        s.FontUnderline = true;
-    }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
         surface().FontSize = 10;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // --- figure texts -------------------------------------------------------
 
     void figureText_data()
@@ -176,16 +164,13 @@ private slots:
     // The pen is put back only after a value.
     void verticalTextPen()
     {
-        dirtyPen();
+        dirtyPen(surface(), PenStyle::Kept); // the line style is not its to reset
         Tate_Moji(0, 0, "A", 0);
         QCOMPARE(surface().ForeColor, ColorValue(0x123456));
         QVERIFY(surface().FontBold);
         QCOMPARE(drawingWithFonts(), QStringList{"text -3,182 Ａ | #563412 9pt bold underline"});
         Tate_Moji(0, 0, "", 1);
-        QCOMPARE(surface().ForeColor, ColorValue(0));
-        QCOMPARE(surface().DrawWidth, 1);
-        QVERIFY(!surface().FontBold);
-        QVERIFY(!surface().FontUnderline);
+        QCOMPARE(penLeftOver(surface()), QString());
     }
 
     // --- dimension lines ----------------------------------------------------
@@ -310,7 +295,7 @@ private slots:
     // code set goes back.
     void nothingToDimension()
     {
-        dirtyPen();
+        dirtyPen(surface());
         Gn(6.00092f, 0, 10, 0, 10.2f, 5, 0, "L", 0);
         QVERIFY(drawing().isEmpty());
         QCOMPARE(surface().DrawWidth, 1);
@@ -394,8 +379,7 @@ private slots:
         QFETCH(float, y2);
         QFETCH(QString, box);
         X1n = x1, Y1n = y1, X2n = x2, Y2n = y2, X3n = 5, Y3n = 7.5f;
-        QVERIFY(endsProgram([] { Gnn(1, 0, "A", 0); }));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
+        QCOMPARE(refusal([] { Gnn(1, 0, "A", 0); }, fx_.fakes), QStringList{box});
         QVERIFY(drawing().isEmpty());
     }
 };

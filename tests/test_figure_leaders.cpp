@@ -8,7 +8,7 @@
 #include "calls.h"
 #include "drawing.h"
 #include "figure_checks.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "draw/text_width.h"
 #include "figures/frame.h"
 #include "figures/leaders.h"
@@ -72,33 +72,27 @@ const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kWhite(255, 255
 
 } // namespace
 
-class TestFigureLeaders : public QObject {
+class TestFigureLeaders : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     Form *form_ = nullptr;
 
     Surface &surface() { return form_->surface(); }
     void verifyPenReset()
     {
-        QCOMPARE(surface().ForeColor, ColorValue(0));
-        QCOMPARE(surface().DrawWidth, 1);
-        QVERIFY(!surface().FontBold);
-        QVERIFY(!surface().FontUnderline);
+        QCOMPARE(penLeftOver(surface()), QString());
     }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
         Control &width = form_->add(ControlKind::Label, ctl::lblMOJIwidth);
         width.setAutoSize(true);
         width.setVisible(false);
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // --- Gg_Leader ----------------------------------------------------------
 
     // From the point (50, 50) past a circle of radius R: the knee at
@@ -210,9 +204,7 @@ private slots:
     void leaderWithoutWidthLabel()
     {
         fx_.plainForm();
-        QVERIFY(endsProgram([] { Gg_Leader(1, 50, 50, 5, 10, "R"); }));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages),
-                 QStringList{"Function L_Moji | OK | Form に lblMOJIwidth が 添付されていない "});
+        QCOMPARE(refusal([] { Gg_Leader(1, 50, 50, 5, 10, "R"); }, fx_.fakes), QStringList{"Function L_Moji | OK | Form に lblMOJIwidth が 添付されていない "});
     }
 
     // --- Gg_Leader_Arrow ------------------------------------------------------

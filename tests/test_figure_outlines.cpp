@@ -7,7 +7,7 @@
 
 #include "calls.h"
 #include "drawing.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "figures/frame.h"
 #include "figures/outlines.h"
 #include "figures/state.h"
@@ -173,23 +173,20 @@ const QList<Row> kSquare{{0, 0, 0, 2}, {0, 10, 0, 2}, {0, 10, 10, 2}, {0, 0, 10,
 
 } // namespace
 
-class TestFigureOutlines : public QObject {
+class TestFigureOutlines : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     Form *form_ = nullptr;
 
     Surface &surface() { return form_->surface(); }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // --- Draw_R -------------------------------------------------------------
 
     // Pulleys of radii 10 and 5, 40 apart: the belt runs on their outer

@@ -7,7 +7,7 @@
 
 #include "calls.h"
 #include "drawing.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "figures/frame.h"
 #include "framework/std_layout.h"
 #include "platform/app_setup.h"
@@ -29,16 +29,11 @@ const QRectF kDrawingArea(0, 0, 204.3, 190.5);
 
 } // namespace
 
-class TestFigurePages : public QObject {
+class TestFigurePages : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
 
 private slots:
-    void initTestCase() { setupApplication(); }
-    void init() { fx_.start(); }
-    void cleanup() { fx_.finish(); }
-
     void pages_data()
     {
         QTest::addColumn<int>("index");

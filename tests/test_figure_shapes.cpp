@@ -8,7 +8,7 @@
 #include "calls.h"
 #include "drawing.h"
 #include "figure_checks.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "draw/line_color.h"
 #include "figures/frame.h"
 #include "figures/shapes.h"
@@ -38,23 +38,20 @@ void setRows(const QList<QList<float>> &rows)
 
 } // namespace
 
-class TestFigureShapes : public QObject {
+class TestFigureShapes : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     Form *form_ = nullptr;
 
     Surface &surface() { return form_->surface(); }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // --- rectangles ---------------------------------------------------------
 
     // Corners C1-C4, then the smallest and largest X and Y (elements 6, 7).
@@ -228,8 +225,7 @@ private slots:
         QFETCH(float, code);
         QFETCH(float, rc);
         QFETCH(QString, box);
-        QVERIFY(endsProgram([&] { Gs(code, 0, 0, 0, 20, 10, rc); }));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
+        QCOMPARE(refusal([&] { Gs(code, 0, 0, 0, 20, 10, rc); }, fx_.fakes), QStringList{box});
         QVERIFY(drawing().isEmpty());
     }
 

@@ -7,7 +7,7 @@
 #include "calls.h"
 #include "drawing.h"
 #include "figure_checks.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "figures/arcs.h"
 #include "figures/dimensions.h"
 #include "figures/frame.h"
@@ -34,35 +34,27 @@ const QColor kWhitePixel(255, 255, 255);
 
 } // namespace
 
-class TestFigures : public QObject {
+class TestFigures : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     Form *form_ = nullptr;
 
     Surface &surface() { return form_->surface(); }
 
-    // A pen no figure routine leaves.
+    // A pen no figure routine leaves, and a fill none leaves either.
     void dirtyPen()
     {
-        Surface &s = surface();
-        s.ForeColor = 0x123456;
-        s.DrawWidth = 7;
-        s.DrawStyle = 3;
-        s.FontBold = true;
-        s.FontUnderline = true;
+        testing::dirtyPen(surface());
         G_Fill = -1;
     }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // --- frame and pens ---------------------------------------------------
 
     // A figure point lands where origin, turn and scale put it; texts are
@@ -294,11 +286,7 @@ private slots:
         dirtyPen();
         QVERIFY(!endsProgram(call));
         const Surface &s = surface();
-        QCOMPARE(s.ForeColor, colour);
-        QCOMPARE(s.DrawWidth, 1);
-        QCOMPARE(s.DrawStyle, 0);
-        QVERIFY(!s.FontBold);
-        QVERIFY(!s.FontUnderline);
+        QCOMPARE(penLeftOver(s, colour), QString());
         QCOMPARE(G_Fill, std::int16_t(0));
         if (levels256) {
             QCOMPARE(Pen_R, 256);
@@ -456,9 +444,7 @@ private slots:
     {
         QFETCH(float, code);
         QFETCH(QString, text);
-        QVERIFY(endsProgram([&] { Gi(code, 0, 0, 10, 0); }));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages),
-                 QStringList{" Sub Gi | OK | Abs(Yyp) = 1～8 ,11,12,21,22      now Typ = " + text});
+        QCOMPARE(refusal([&] { Gi(code, 0, 0, 10, 0); }, fx_.fakes), QStringList{" Sub Gi | OK | Abs(Yyp) = 1～8 ,11,12,21,22      now Typ = " + text});
         QVERIFY(drawing().isEmpty());
     }
 
@@ -467,9 +453,7 @@ private slots:
     // would leave its levels at 256.
     void rayOfTyp0Refused()
     {
-        QVERIFY(endsProgram([] { Gi_Ang(.9f, 0, 0, 90, 10); }));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages),
-                 QStringList{" Sub Gi | OK | Abs(Yyp) = 1～8 ,11,12,21,22      now Typ = .9"});
+        QCOMPARE(refusal([] { Gi_Ang(.9f, 0, 0, 90, 10); }, fx_.fakes), QStringList{" Sub Gi | OK | Abs(Yyp) = 1～8 ,11,12,21,22      now Typ = .9"});
         QVERIFY(drawing().isEmpty());
         QCOMPARE(QList<int>({Pen_R, Pen_G, Pen_B}), QList<int>({256, 0, 0}));
     }
@@ -737,8 +721,7 @@ private slots:
         QFETCH(MsgResult, answer);
         QFETCH(QString, box);
         fx_.fakes.messages->answers.push_back(answer);
-        QVERIFY(endsProgram([&] { Gc(code, 0, 0, radius, 0, 90); }));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
+        QCOMPARE(refusal([&] { Gc(code, 0, 0, radius, 0, 90); }, fx_.fakes), QStringList{box});
         QVERIFY(drawing().isEmpty());
     }
 

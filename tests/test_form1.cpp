@@ -3,7 +3,7 @@
 // choice and the wait-time scroll bar.
 #include "fakes.h"
 #include "framework/control_names.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "forms/form1.h"
 #include "forms/form1_design.h"
 #include "platform/app_setup.h"
@@ -27,18 +27,16 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestForm1 : public QObject {
+class TestForm1 : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.form1();
         services_ = fx_.fakes;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // Each control stands as its design says once the form is made.
     void controlsAsDesigned()
     {
@@ -403,7 +401,6 @@ private slots:
 
 private:
     TestServices services_{};
-    Fixture fx_;
     Form1 *form_ = nullptr;
 };
 

@@ -14,7 +14,7 @@
 #include "calls.h"
 #include "drawing.h"
 #include "fakes.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "gallery_form.h"
 #include "pages.h"
 #include "figures/page_button.h"
@@ -154,10 +154,9 @@ PixelCheck checkPixels(const Surface &surface)
 
 } // namespace
 
-class TestGallery : public QObject {
+class TestGallery : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     GalleryForm *form_ = nullptr;
 
     void verifyNothingShownOrEnded()
@@ -166,19 +165,14 @@ class TestGallery : public QObject {
         QCOMPARE(fx_.fakes.end->calls, 0);
     }
 
-private slots:
-    void initTestCase()
+protected:
+    void setUp() override
     {
-        setupApplication();
         QVERIFY(!allPages().empty());
-    }
-    void init()
-    {
-        fx_.start();
         form_ = &fx_.adopt(std::make_unique<GalleryForm>(allPages()));
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // Every page's name is its own, so that each has a recording of its own.
     void pageNamesDiffer()
     {

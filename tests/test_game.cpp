@@ -4,7 +4,7 @@
 #include "fakes.h"
 #include "framework/control_names.h"
 #include "forms/form1_design.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "draw/line_color.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
@@ -21,18 +21,16 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestGame : public QObject {
+class TestGame : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.form1();
         services_ = fx_.fakes;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     void boardGeometry_data()
     {
         QTest::addColumn<int>("area");
@@ -467,7 +465,6 @@ private:
     }
 
     TestServices services_{};
-    Fixture fx_;
     Form1 *form_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 // fake clock, no window. What it announces, in what order, and the rules
 // it keeps (judging, the end, a raised count, the pause, restarts).
 #include "fakes.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "forms/game.h"
 #include "forms/game_state.h"
 #include "framework/wait.h"
@@ -45,12 +45,9 @@ int areaShowing(const Game &game, bool matching)
 
 } // namespace
 
-class TestGameModel : public QObject {
+class TestGameModel : public FormTest {
     Q_OBJECT
 private slots:
-    void init() { fx_.start(); }
-    void cleanup() { fx_.finish(); }
-
     // Ten clicks, seven right and three wrong, then the click that ends it.
     void wholeGame()
     {
@@ -197,8 +194,6 @@ private slots:
         QCOMPARE(game.click(areaShowing(game, true)), Game::Verdict::Ok);
     }
 
-private:
-    Fixture fx_;
 };
 
 QTEST_GUILESS_MAIN(TestGameModel)

@@ -4,7 +4,7 @@
 #include "fakes.h"
 #include "framework/control_names.h"
 #include "forms/form1_design.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "forms/form1.h"
 #include "forms/sousa.h"
 #include "tables/table_data.h"
@@ -45,18 +45,16 @@ QList<int> shownLabels(const Form &form)
 
 } // namespace
 
-class TestGuide : public QObject {
+class TestGuide : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
         services_ = fx_.fakes;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     void hideRoutines_data()
     {
         QTest::addColumn<int>("routine"); // 0: 5-9, 1: all, 2: 7-9
@@ -175,7 +173,6 @@ private slots:
 
 private:
     TestServices services_{};
-    Fixture fx_;
     Form *form_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 // hint while a field has the focus, driven by real focus changes, what
 // leaving a field clears, and the rejection and confirmation messages.
 
-#include "fixture.h"
+#include "form_test.h"
 #include "framework/an_mode.h"
 #include "framework/input_fields.h"
 #include "framework/std_layout.h"
@@ -31,10 +31,9 @@ QString hint(const QString &value)
 
 } // namespace
 
-class TestInputFields : public QObject {
+class TestInputFields : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     InputForm *form_ = nullptr;
 
     // Moves the focus as a user's click or Tab would, and lets it arrive.
@@ -46,19 +45,17 @@ class TestInputFields : public QObject {
     Control &esc() { return form_->item(ctl::txtEsc); }
     Control &fieldOf(bool second, int i) { return second ? form_->secondBox(i) : form_->box(i); }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.adopt(std::make_unique<InputForm>());
         form_->Form_Load();
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_));
         QVERIFY(focus(esc()));
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // The layout took the design texts as defaults and emptied the fields.
     void loadTakesDefaults()
     {

@@ -2,7 +2,7 @@
 // The standard layout, the result and remark labels and the reference box.
 #include "fakes.h"
 #include "framework/control_names.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
@@ -46,17 +46,15 @@ std::unique_ptr<Form> standardForm(bool withPause)
 
 } // namespace
 
-class TestLayout : public QObject {
+class TestLayout : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         services_ = fx_.fakes;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     void stdLayoutPlacesTheStandardControls_data()
     {
         QTest::addColumn<bool>("withPause");
@@ -240,7 +238,6 @@ private slots:
     }
 
 private:
-    Fixture fx_;
     TestServices services_{};
 };
 

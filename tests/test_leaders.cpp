@@ -5,8 +5,9 @@
 
 #include "draw/leaders.h"
 #include "draw/text_width.h"
+#include "calls.h"
 #include "drawing.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
 #include "platform/form.h"
@@ -37,47 +38,29 @@ QString line(double x1, double y1, double x2, double y2, const QString &colour)
 
 } // namespace
 
-class TestLeaders : public QObject {
+class TestLeaders : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     Form *form_ = nullptr;
 
-    // A pen and font that no routine would leave. (A code without a style
-    // digit keeps the style, so it stays solid.)
-    void dirtyPen()
-    {
-        Surface &s = form_->surface();
-        s.ForeColor = 0x123456;
-        s.DrawWidth = 5;
-        s.FontBold = true;
-        s.FontUnderline = true;
-    }
     // Leaders reset the pen to black; fractions end with a text, which
     // leaves the window-text colour.
     void verifyPenReset(ColorValue colour = 0)
     {
-        const Surface &s = form_->surface();
-        QCOMPARE(s.ForeColor, colour);
-        QCOMPARE(s.DrawWidth, 1);
-        QCOMPARE(s.DrawStyle, 0);
-        QVERIFY(!s.FontBold);
-        QVERIFY(!s.FontUnderline);
+        QCOMPARE(penLeftOver(form_->surface(), colour), QString());
     }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
         Control &width = form_->add(ControlKind::Label, ctl::lblMOJIwidth);
         width.setAutoSize(true);
         width.setVisible(false);
-        dirtyPen();
+        dirtyPen(form_->surface(), PenStyle::Kept);
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // The line runs 0.5 mm past the end point; the label's reference line
     // is 1 mm above the end point, the label starting there or, when the
     // line points left, ending there.
@@ -175,13 +158,7 @@ private slots:
     void leaderWithoutWidthLabel()
     {
         fx_.plainForm(); // a fresh form without the width label
-        bool ranOn = false;
-        try {
-            Hikidashi(3, 50, 50, 0, 20, 10, QStringLiteral("A"));
-            ranOn = true;
-        } catch (const EndCalled &) {
-        }
-        QVERIFY(!ranOn);
+        QVERIFY(endsProgram([] { Hikidashi(3, 50, 50, 0, 20, 10, QStringLiteral("A")); }));
         const QStringList drawn = drawingWithFonts();
         QCOMPARE(drawn.size(), 4);
         QCOMPARE(drawn.first(), line(50, 50, 70.5, 50, "#0000ff"));
@@ -223,7 +200,7 @@ private slots:
         const double wn = L_Moji(size, num), wd = L_Moji(size, den);
         const double wb = std::max(wn, wd);
         const double x0 = 10 + e + 0.8 * h; // the gap stays without a prefix
-        dirtyPen();
+        dirtyPen(form_->surface(), PenStyle::Kept);
         Bunsu(col, 10, 50, size, prefix, num, den);
         verifyPenReset(SystemWindowText);
         QStringList expected;
@@ -278,7 +255,7 @@ private slots:
         const QString blue = QStringLiteral("#0000ff");
         const double x0 = coefText.isEmpty() ? 10 : 10 + L_Moji(10, coefText) + 0.5 * h;
         const double wn = L_Moji(10, num), wd = L_Moji(10, den), wb = std::max(wn, wd);
-        dirtyPen();
+        dirtyPen(form_->surface(), PenStyle::Kept);
         switch (kind) {
         case 0: Bunsu_N(3, 10, 50, 10, coef, 1, 3); break;
         case 1: Bunsu_N(3, 10, 50, 10, coef, 1.0f / 3, 1.0 / 3); break;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // LineColor codes, pens and the palette.
-#include "fixture.h"
+#include "form_test.h"
 #include "draw/line_color.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
@@ -9,18 +9,17 @@
 #include <QtTest>
 
 using namespace kirofen;
+using namespace kirofen::testing;
 
-class TestLineColor : public QObject {
+class TestLineColor : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     void setLineColor_data()
     {
         QTest::addColumn<float>("code");
@@ -91,7 +90,6 @@ private slots:
     }
 
 private:
-    testing::Fixture fx_;
     Form *form_ = nullptr;
 };
 

@@ -4,7 +4,7 @@
 // Cur_Color, Dat_Tab fields 7 and 8, Pos_X/Pos_Y), the refusals, and the
 // cases that would divide by zero or take the root of a negative number.
 #include "calls.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "numeric/random.h"
 #include "numeric/rotation.h"
 #include "numeric/straight_lines.h"
@@ -31,13 +31,11 @@ QString onePoint(const QString &which)
 
 } // namespace
 
-class TestLinesGeometry : public QObject {
+class TestLinesGeometry : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         // What the routines leave alone keeps this.
         for (auto &line : Pnt_Tab)
             line.fill(-9);
@@ -46,8 +44,8 @@ private slots:
         Cur_X = Cur_Y = Cur_Color = -9;
         Kouten_X = Kouten_Y = -9;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // ---- straight lines ------------------------------------------------
 
     void chokusen_data()
@@ -159,8 +157,7 @@ private slots:
         QFETCH(QList<float>, lines);
         QFETCH(QString, message);
         const QList<float> &v = lines;
-        QVERIFY(endsProgram([&] { Kouten(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); }));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{message});
+        QCOMPARE(refusal([&] { Kouten(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); }, fx_.fakes), QStringList{message});
         QCOMPARE(fx_.fakes.end->calls, 1);
         QCOMPARE(Pnt_Tab[1][0], 0.0f);
         QCOMPARE(Pnt_Tab[2][0], 0.0f);
@@ -349,8 +346,7 @@ private slots:
     {
         QFETCH(Call, call);
         QFETCH(QString, box);
-        QVERIFY(endsProgram(call));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
+        QCOMPARE(refusal(call, fx_.fakes), QStringList{box});
         QCOMPARE(fx_.fakes.end->calls, 1);
         // Nothing was written before the end.
         QCOMPARE(Cur_Color, -9.0f);
@@ -387,8 +383,6 @@ private slots:
         QVERIFY(fx_.fakes.messages->shown.isEmpty());
     }
 
-private:
-    Fixture fx_;
 };
 
 QTEST_MAIN(TestLinesGeometry)

@@ -13,11 +13,9 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestNamedValues : public QObject {
+class TestNamedValues : public NumericTest {
     Q_OBJECT
 private slots:
-    void init() { fx_.start(); }
-
     // A value keeps its own type's text: a single is not widened to the 15
     // digits of its double value, an integer has no point.
     void valueText_data()
@@ -146,8 +144,6 @@ private slots:
         QCOMPARE(displayText(text), shown);
     }
 
-private:
-    NumericFixture fx_;
 };
 
 QTEST_GUILESS_MAIN(TestNamedValues)

@@ -3,7 +3,7 @@
 // characters, decimals of a number and of a column of Dat_Tab with their
 // check prints, and the common logarithm with its refusal.
 #include "calls.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "draw/decimal_places.h"
 #include "numeric/number_format.h"
 #include "numeric/random.h"
@@ -18,13 +18,9 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestNumberFormat : public QObject {
+class TestNumberFormat : public FormTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupApplication(); }
-    void init() { fx_.start(); }
-    void cleanup() { fx_.finish(); }
-
     // Every band, its bounds, and the magnitudes below 1 that get their
     // zero back.
     void numStr8_data()
@@ -215,13 +211,10 @@ private slots:
         QFETCH(MsgResult, answer);
         QFETCH(QString, box);
         fx_.fakes.messages->answers.push_back(answer);
-        QVERIFY(endsProgram(call));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
+        QCOMPARE(refusal(call, fx_.fakes), QStringList{box});
         QCOMPARE(fx_.fakes.end->calls, 1);
     }
 
-private:
-    Fixture fx_;
 };
 
 QTEST_MAIN(TestNumberFormat)

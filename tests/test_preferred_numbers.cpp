@@ -32,16 +32,16 @@ QList<int> primes()
 
 } // namespace
 
-class TestPreferredNumbers : public QObject {
+class TestPreferredNumbers : public NumericTest {
     Q_OBJECT
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         Ref_List.fill(-9);
         Prime_List.fill(-9);
     }
 
+private slots:
     void refNum_data()
     {
         QTest::addColumn<float>("r");
@@ -137,8 +137,7 @@ private slots:
         QFETCH(Call, call);
         QFETCH(QString, box);
         QFETCH(int, count);
-        QVERIFY(endsProgram(call));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
+        QCOMPARE(refusal(call, fx_.fakes), QStringList{box});
         QCOMPARE(fx_.fakes.end->calls, 1);
         QCOMPARE(Ref_List[0], float(count));
     }
@@ -187,8 +186,6 @@ private slots:
         }
     }
 
-private:
-    NumericFixture fx_;
 };
 
 QTEST_GUILESS_MAIN(TestPreferredNumbers)

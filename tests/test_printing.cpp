@@ -4,7 +4,7 @@
 #include "fakes.h"
 #include "framework/control_names.h"
 #include "forms/form1_design.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
@@ -25,25 +25,23 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestPrinting : public QObject {
+class TestPrinting : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase()
+protected:
+    void beforeApplication() override
     {
         // The documents folder of the real printer, fixed before any use.
         QVERIFY(home_.isValid());
         qputenv("HOME", home_.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toLocal8Bit());
-        setupApplication();
     }
-    void init()
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.form1();
         services_ = fx_.fakes;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     void stampItems_data()
     {
         QTest::addColumn<QString>("text");
@@ -367,7 +365,6 @@ private:
 
     QTemporaryDir home_;
     TestServices services_{};
-    Fixture fx_;
     Form1 *form_ = nullptr;
 };
 

@@ -2,9 +2,10 @@
 // Random selection: draws without repeats, their candidate tables, the
 // repeated ranges and their limit, the reorderings of Dat_Tab and N_, and
 // the refusals that end the program.
+#include "calls.h"
 #include "fakes.h"
 #include "framework/control_names.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
 #include "platform/current_form.h"
@@ -32,21 +33,19 @@ std::vector<int> drawn(int io)
 
 } // namespace
 
-class TestRandom : public QObject {
+class TestRandom : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         services_ = fx_.fakes;
         // Entries a draw leaves alone keep this.
         Rnd_Sel.fill(-7);
         for (auto &line : Rnd_Tab)
             line.fill(-7);
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // The game's call: a permutation of 1..20 with its tables filled in.
     void drawIsPermutationWithTables()
     {
@@ -151,13 +150,7 @@ private slots:
         QFETCH(int, io);
         QFETCH(float, max);
         QFETCH(bool, stops);
-        bool ended = false;
-        try {
-            Rnd_Draw(static_cast<std::int16_t>(io), 1, max);
-        } catch (const EndCalled &) {
-            ended = true;
-        }
-        QCOMPARE(ended, stops);
+        QCOMPARE(endsProgram([&] { Rnd_Draw(static_cast<std::int16_t>(io), 1, max); }), stops);
         if (stops) {
             QCOMPARE(services_.messages->shown.size(), 1);
             const MessageRecord &m = services_.messages->shown.first();
@@ -339,7 +332,6 @@ private slots:
     }
 
 private:
-    Fixture fx_;
     TestServices services_{};
 };
 

@@ -4,7 +4,7 @@
 #include "fakes.h"
 #include "framework/control_names.h"
 #include "forms/form1_design.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
@@ -21,18 +21,16 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestReadMe : public QObject {
+class TestReadMe : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.form1();
         services_ = fx_.fakes;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // The AN switch and the Read Me first hide guide labels 5-9 of the
     // current form, and only those (printing hides them all).
     void menuHidesGuideLabelsFirst_data()
@@ -352,7 +350,6 @@ private:
     }
 
     TestServices services_{};
-    Fixture fx_;
     Form1 *form_ = nullptr;
 };
 

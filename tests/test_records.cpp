@@ -4,7 +4,7 @@
 // files, the first schema brought up to date, the CSV export, and the count
 // and wait remembered between two runs.
 #include "fakes.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "forms/form1.h"
 #include "forms/game.h"
 #include "forms/game_recorder.h"
@@ -81,17 +81,16 @@ GameRecord sampleGame(const QString &version)
 
 } // namespace
 
-class TestRecords : public QObject {
+class TestRecords : public FormTest {
     Q_OBJECT
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // Seven right and three wrong clicks: the record holds each click's
     // time from its deal's showing to the press, as the clock gave them.
     void reactionTimesAsTheClockImplies()
@@ -354,7 +353,6 @@ private:
         return form;
     }
 
-    Fixture fx_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
 

@@ -3,7 +3,7 @@
 // chart), the message when no history can be kept, its menu and the way
 // back to the game.
 #include "fakes.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "forms/form1.h"
 #include "forms/form_records.h"
 #include "forms/record_store.h"
@@ -52,13 +52,11 @@ struct Text {
 
 } // namespace
 
-class TestRecordsWindow : public QObject {
+class TestRecordsWindow : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.form1();
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
@@ -68,13 +66,13 @@ private slots:
             save(k);
         form_->setRecordStore(*store_);
     }
-    void cleanup()
+    void tearDown() override
     {
-        fx_.finish();
         store_.reset();
         dir_.reset();
     }
 
+private slots:
     // Newest first, one row each, in the players' local time; the cut-off
     // game is marked and is the only one marked.
     void tableRows()
@@ -326,7 +324,6 @@ private:
         return texts;
     }
 
-    Fixture fx_;
     Form1 *form_ = nullptr;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<RecordStore> store_;

@@ -5,7 +5,7 @@
 #include "calls.h"
 #include "drawing.h"
 #include "fakes.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "numeric/random.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
@@ -56,23 +56,20 @@ double unitsX(const SurfaceOp &op, float w)
 
 } // namespace
 
-class TestTables : public QObject {
+class TestTables : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     Form *form_ = nullptr;
 
     Surface &surface() { return form_->surface(); }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // A whole small PrintiL table: background first, the header line in its
     // colour, row numbers, labels, numbers lined up with the minus shift, a
     // zero, a bold underlined magenta row, grey row rules and a black frame.
@@ -712,8 +709,7 @@ private slots:
         Col_X.fill(-1);
         N_.fill(-1);
         Row_Color[1] = 2;
-        QVERIFY(endsProgram(print));
-        QCOMPARE(shownBoxes(*fx_.fakes.messages), QStringList{box});
+        QCOMPARE(refusal(print, fx_.fakes), QStringList{box});
         QCOMPARE(fx_.fakes.end->calls, 1);
         QCOMPARE(fx_.fakes.end->status, kRefusedStatus);
         QCOMPARE(surface().drawnCount(), 0LL);

@@ -3,8 +3,9 @@
 // retired per-character estimate, and what a form without the label gets.
 
 #include "draw/text_width.h"
+#include "calls.h"
 #include "drawing.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "numeric/rounding.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
@@ -15,10 +16,9 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestTextWidth : public QObject {
+class TestTextWidth : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     Form *form_ = nullptr;
 
     // The width label as forms carry it: hidden and sizing itself.
@@ -30,15 +30,13 @@ class TestTextWidth : public QObject {
         return label;
     }
 
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     // Below 8 points (negative sizes too) the text is measured at 10, not
     // at 8 as Moji prints it. At the design scale the result is the
     // label's own width to one decimal.
@@ -153,13 +151,7 @@ private slots:
         Surface &s = form_->surface();
         s.DrawWidth = 4;
         s.FontBold = true;
-        bool ranOn = false;
-        try {
-            L_Moji(10, QStringLiteral("ABC"));
-            ranOn = true;
-        } catch (const EndCalled &) {
-        }
-        QVERIFY(!ranOn);
+        QVERIFY(endsProgram([] { L_Moji(10, QStringLiteral("ABC")); }));
         QCOMPARE(fx_.fakes.end->calls, 1);
         QCOMPARE(drawingWithFonts(),
                  QStringList({"circle 190,12 r10 #ff0000 w1",

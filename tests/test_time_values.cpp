@@ -4,7 +4,7 @@
 // from one reading), and the printed sheet of date and time values.
 #include "draw/text.h"
 #include "draw/time_sheet.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "numeric/time_values.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
@@ -38,17 +38,15 @@ private:
 
 } // namespace
 
-class TestTimeValues : public QObject {
+class TestTimeValues : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         HMS.fill(-9);
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     void hmsSplit_data()
     {
         QTest::addColumn<float>("s");
@@ -193,8 +191,6 @@ private slots:
         }
     }
 
-private:
-    Fixture fx_;
 };
 
 QTEST_MAIN(TestTimeValues)

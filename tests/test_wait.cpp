@@ -4,7 +4,7 @@
 #include "draw/text.h"
 #include "framework/control_names.h"
 #include "fakes.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
 #include "platform/form.h"
@@ -21,18 +21,16 @@
 using namespace kirofen;
 using namespace kirofen::testing;
 
-class TestWait : public QObject {
+class TestWait : public FormTest {
     Q_OBJECT
-private slots:
-    void initTestCase() { setupApplication(); }
-    void init()
+protected:
+    void setUp() override
     {
-        fx_.start();
         form_ = &fx_.plainForm();
         services_ = fx_.fakes;
     }
-    void cleanup() { fx_.finish(); }
 
+private slots:
     void nothingToWaitHandlesNoEvents_data()
     {
         QTest::addColumn<float>("seconds");
@@ -292,7 +290,6 @@ private:
     void useRealClock() { installClock(nullptr); }
 
     TestServices services_{};
-    Fixture fx_;
     Form *form_ = nullptr;
 };
 

@@ -13,6 +13,19 @@ bool endsProgram(const Call &call)
     return false;
 }
 
+QStringList refusal(const Call &call, const CoreTestServices &fakes)
+{
+    const int endsBefore = fakes.end->calls;
+    const qsizetype boxesBefore = fakes.messages->shown.size();
+    const bool ended = endsProgram(call);
+    QStringList out = shownBoxes(*fakes.messages).mid(boxesBefore);
+    if (!ended || fakes.end->calls == endsBefore)
+        out << QStringLiteral("(went on)");
+    else if (fakes.end->status != 1)
+        out << QStringLiteral("(ended with status %1)").arg(fakes.end->status);
+    return out;
+}
+
 QString describe(const MessageRecord &box)
 {
     QString text = box.text;

@@ -150,4 +150,30 @@ QString drawingDifference(const QStringList &expected, const QStringList &actual
     return {};
 }
 
+void dirtyPen(Surface &s, PenStyle style)
+{
+    s.ForeColor = 0x123456;
+    s.DrawWidth = 7;
+    if (style == PenStyle::Dirty)
+        s.DrawStyle = 3;
+    s.FontBold = true;
+    s.FontUnderline = true;
+}
+
+QString penLeftOver(const Surface &s, ColorValue colour)
+{
+    QStringList left;
+    if (s.ForeColor != colour)
+        left << QStringLiteral("colour #%1").arg(s.ForeColor, 6, 16, QLatin1Char('0'));
+    if (s.DrawWidth != 1)
+        left << QStringLiteral("width %1").arg(s.DrawWidth);
+    if (s.DrawStyle != 0)
+        left << QStringLiteral("style %1").arg(s.DrawStyle);
+    if (s.FontBold)
+        left << QStringLiteral("bold");
+    if (s.FontUnderline)
+        left << QStringLiteral("underline");
+    return left.join(QStringLiteral(", "));
+}
+
 } // namespace kirofen::testing

@@ -35,4 +35,14 @@ const SurfaceOp *findText(const QString &text);
 QString drawingDifference(const QStringList &expected, const QStringList &actual,
                           double tolerance = 0);
 
+// Whether dirtyPen leaves the line style alone: a code without a style
+// digit keeps the style, so a test of such codes keeps it solid.
+enum class PenStyle { Dirty, Kept };
+// A pen and font that no routine leaves behind, to see them put back.
+void dirtyPen(Surface &s, PenStyle style = PenStyle::Dirty);
+// Empty when the pen and font are at rest (the given colour, width 1,
+// solid, neither bold nor underlined); else what is left over, e.g.
+// "width 7, bold".
+QString penLeftOver(const Surface &s, ColorValue colour = 0);
+
 } // namespace kirofen::testing

@@ -6,6 +6,8 @@
 
 #include "core_fakes.h"
 
+#include <QObject>
+
 namespace kirofen::testing {
 
 class NumericFixture {
@@ -14,6 +16,23 @@ public:
 
     // For a test class's init().
     void start();
+};
+
+// The shared opening of a test class of the numbers: the fixture started
+// before each test function, then the class's own setUp().
+class NumericTest : public QObject {
+    Q_OBJECT
+
+protected:
+    NumericFixture fx_;
+    virtual void setUp() {}
+
+private slots:
+    void init()
+    {
+        fx_.start();
+        setUp();
+    }
 };
 
 } // namespace kirofen::testing
