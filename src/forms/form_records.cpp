@@ -384,6 +384,111 @@ void Form_Records::drawBests(const RecordsSummary &summary)
         Moji(0, kBestNoteLeft, y, 8, QStringLiteral("ほか %1 組").arg(more));
 }
 
+namespace {
+
+// Where the chart puts each game and each value, in figure millimetres.
+struct ChartPlacement {
+    int games;
+    AxisScale ms;
+
+    float x(int i) const
+    {
+        const float inset = 5;
+        return games == 1 ? (kPlotLeft + kPlotRight) / 2
+                          : kPlotLeft + inset +
+                                (kPlotRight - kPlotLeft - 2 * inset) * float(i) / float(games - 1);
+    }
+    float yOfMs(double v) const { return float((v - ms.lo) / (ms.step * kIntervals)) * kPlotHeight; }
+    static float yOfPercent(double v) { return float(v / 100) * kPlotHeight; }
+};
+
+ChartPlacement placeChart(const std::vector<GameRecord> &games)
+{
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const GameRecord &g : games)
+        if (!std::isnan(g.meanMs)) {
+            lo = std::min(lo, g.meanMs);
+            hi = std::max(hi, g.meanMs);
+        }
+    return {static_cast<int>(games.size()),
+            std::isfinite(lo) ? niceScale(lo, hi, kIntervals) : AxisScale{0, 200}};
+}
+
+// The two series' marks and captions, right of the title.
+void drawChartLegend(float titleY)
+{
+    const float legendY = kAxisY - titleY - 1.2f; // figure Y of the legend's marks
+    Gi(kMeanPen, 128, legendY, 136, legendY);
+    Gc(kMeanDot, 132, legendY, 0.8f, 0, 360);
+    Moji(3, 138, titleY, 9, QStringLiteral("平均反応 (ms, 左の目盛り)"));
+    Gi(kAccuracyPen, 190, legendY, 198, legendY);
+    Gg_Cross(kAccuracyMark, 194, legendY, 45, 1.3f);
+    Moji(1, 200, titleY, 9, QStringLiteral("正答率 (%, 右の目盛り)"));
+}
+
+// Grid, the two scales and their labels, and the frame.
+void drawChartGrid(const ChartPlacement &place)
+{
+    for (int k = 0; k <= kIntervals; ++k) {
+        const float y = kPlotHeight * float(k) / kIntervals;
+        if (k > 0)
+            Gi(kGridPen, kPlotLeft, y, kPlotRight, y);
+        Gi(1, kPlotLeft - 1.5f, y, kPlotLeft, y);
+        Gi(1, kPlotRight, y, kPlotRight + 1.5f, y);
+        const QString left = axisNumber(place.ms.lo + place.ms.step * k);
+        Gg_Text(kBlueText, kPlotLeft - 2.5f - kLabelCharMm * float(left.size()), y - 1.8f, left);
+        Gg_Text(kRedText, kPlotRight + 2.5f, y - 1.8f, QString::number(100 * k / kIntervals));
+    }
+    Gi(1, kPlotLeft, 0, kPlotLeft, kPlotHeight);
+    Gi(1, kPlotRight, 0, kPlotRight, kPlotHeight);
+    Gi(1, kPlotLeft, 0, kPlotRight, 0);
+}
+
+// The games along the axis, a number at every step-th, its caption, and
+// the span of games shown in the manner of a dimension.
+void drawChartGameAxis(const ChartPlacement &place, int firstNumber)
+{
+    const int n = place.games;
+    const int labelStep = std::max(1, (n + 19) / 20);
+    for (int i = 0; i < n; ++i) {
+        const float x = place.x(i);
+        Gi(1, x, 0, x, -1.5f);
+        if ((n - 1 - i) % labelStep == 0) {
+            const QString number = QString::number(firstNumber + i);
+            Gg_Text(0, x - kLabelCharMm * float(number.size()) / 2, -5.5f, number);
+        }
+    }
+    Moji(0, kPlotLeft, kAxisY + 12, 8,
+         QStringLiteral("ゲームの順 (古い → 新しい)。番号は完了したゲームの通し番号です。"));
+    if (n >= 2)
+        Gn(1, place.x(0), kPlotHeight, place.x(n - 1), kPlotHeight, kPlotHeight + 5, 0,
+           QStringLiteral("%1 ゲーム").arg(n), -1);
+}
+
+// The two series: lines between neighbours, then the marks over them.
+void drawChartSeries(const std::vector<GameRecord> &games, const ChartPlacement &place)
+{
+    const int n = place.games;
+    for (int i = 0; i + 1 < n; ++i) {
+        const GameRecord &a = games[static_cast<std::size_t>(i)];
+        const GameRecord &b = games[static_cast<std::size_t>(i + 1)];
+        if (!std::isnan(a.meanMs) && !std::isnan(b.meanMs))
+            Gi(kMeanPen, place.x(i), place.yOfMs(a.meanMs), place.x(i + 1), place.yOfMs(b.meanMs));
+        if (!std::isnan(a.accuracy()) && !std::isnan(b.accuracy()))
+            Gi(kAccuracyPen, place.x(i), ChartPlacement::yOfPercent(a.accuracy()), place.x(i + 1),
+               ChartPlacement::yOfPercent(b.accuracy()));
+    }
+    for (int i = 0; i < n; ++i) {
+        const GameRecord &g = games[static_cast<std::size_t>(i)];
+        if (!std::isnan(g.meanMs))
+            Gc(kMeanDot, place.x(i), place.yOfMs(g.meanMs), 0.8f, 0, 360);
+        if (!std::isnan(g.accuracy()))
+            Gg_Cross(kAccuracyMark, place.x(i), ChartPlacement::yOfPercent(g.accuracy()), 45, 1.3f);
+    }
+}
+
+} // namespace
+
 // Mean reaction (left scale, blue) and accuracy (right scale, red) of the
 // finished games, oldest at the left, numbered in the order they were
 // played; drawn in figure units of one millimetre with the game axis at
@@ -405,81 +510,11 @@ void Form_Records::drawChart(const RecordsSummary &summary)
     G_Scale = 1;
     surface().FontSize = 9;
 
-    // Legend, right of the title.
-    const float legendY = kAxisY - titleY - 1.2f; // figure Y of the legend's marks
-    Gi(kMeanPen, 128, legendY, 136, legendY);
-    Gc(kMeanDot, 132, legendY, 0.8f, 0, 360);
-    Moji(3, 138, titleY, 9, QStringLiteral("平均反応 (ms, 左の目盛り)"));
-    Gi(kAccuracyPen, 190, legendY, 198, legendY);
-    Gg_Cross(kAccuracyMark, 194, legendY, 45, 1.3f);
-    Moji(1, 200, titleY, 9, QStringLiteral("正答率 (%, 右の目盛り)"));
-
-    // Where each game stands, and the means' scale.
-    const int n = static_cast<int>(games.size());
-    const float inset = 5;
-    auto xOf = [&](int i) {
-        return n == 1 ? (kPlotLeft + kPlotRight) / 2
-                      : kPlotLeft + inset + (kPlotRight - kPlotLeft - 2 * inset) * float(i) / float(n - 1);
-    };
-    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    for (const GameRecord &g : games)
-        if (!std::isnan(g.meanMs)) {
-            lo = std::min(lo, g.meanMs);
-            hi = std::max(hi, g.meanMs);
-        }
-    const AxisScale ms = std::isfinite(lo) ? niceScale(lo, hi, kIntervals) : AxisScale{0, 200};
-    auto yOfMs = [&](double v) { return float((v - ms.lo) / (ms.step * kIntervals)) * kPlotHeight; };
-    auto yOfPercent = [&](double v) { return float(v / 100) * kPlotHeight; };
-
-    // Grid, scales and their labels.
-    for (int k = 0; k <= kIntervals; ++k) {
-        const float y = kPlotHeight * float(k) / kIntervals;
-        if (k > 0)
-            Gi(kGridPen, kPlotLeft, y, kPlotRight, y);
-        Gi(1, kPlotLeft - 1.5f, y, kPlotLeft, y);
-        Gi(1, kPlotRight, y, kPlotRight + 1.5f, y);
-        const QString left = axisNumber(ms.lo + ms.step * k);
-        Gg_Text(kBlueText, kPlotLeft - 2.5f - kLabelCharMm * float(left.size()), y - 1.8f, left);
-        Gg_Text(kRedText, kPlotRight + 2.5f, y - 1.8f, QString::number(100 * k / kIntervals));
-    }
-    Gi(1, kPlotLeft, 0, kPlotLeft, kPlotHeight);
-    Gi(1, kPlotRight, 0, kPlotRight, kPlotHeight);
-    Gi(1, kPlotLeft, 0, kPlotRight, 0);
-
-    // The games along the axis, a label at every step-th.
-    const int labelStep = std::max(1, (n + 19) / 20);
-    for (int i = 0; i < n; ++i) {
-        const float x = xOf(i);
-        Gi(1, x, 0, x, -1.5f);
-        if ((n - 1 - i) % labelStep == 0) {
-            const QString number = QString::number(summary.chartFirstNumber + i);
-            Gg_Text(0, x - kLabelCharMm * float(number.size()) / 2, -5.5f, number);
-        }
-    }
-    Moji(0, kPlotLeft, kAxisY + 12, 8,
-         QStringLiteral("ゲームの順 (古い → 新しい)。番号は完了したゲームの通し番号です。"));
-
-    // The span of games shown, in the manner of a dimension.
-    if (n >= 2)
-        Gn(1, xOf(0), kPlotHeight, xOf(n - 1), kPlotHeight, kPlotHeight + 5, 0,
-           QStringLiteral("%1 ゲーム").arg(n), -1);
-
-    // The two series: lines between neighbours, then the marks over them.
-    for (int i = 0; i + 1 < n; ++i) {
-        const GameRecord &a = games[static_cast<std::size_t>(i)];
-        const GameRecord &b = games[static_cast<std::size_t>(i + 1)];
-        if (!std::isnan(a.meanMs) && !std::isnan(b.meanMs))
-            Gi(kMeanPen, xOf(i), yOfMs(a.meanMs), xOf(i + 1), yOfMs(b.meanMs));
-        if (!std::isnan(a.accuracy()) && !std::isnan(b.accuracy()))
-            Gi(kAccuracyPen, xOf(i), yOfPercent(a.accuracy()), xOf(i + 1), yOfPercent(b.accuracy()));
-    }
-    for (int i = 0; i < n; ++i) {
-        const GameRecord &g = games[static_cast<std::size_t>(i)];
-        if (!std::isnan(g.meanMs))
-            Gc(kMeanDot, xOf(i), yOfMs(g.meanMs), 0.8f, 0, 360);
-        if (!std::isnan(g.accuracy()))
-            Gg_Cross(kAccuracyMark, xOf(i), yOfPercent(g.accuracy()), 45, 1.3f);
-    }
+    drawChartLegend(titleY);
+    const ChartPlacement place = placeChart(games);
+    drawChartGrid(place);
+    drawChartGameAxis(place, summary.chartFirstNumber);
+    drawChartSeries(games, place);
 }
 
 } // namespace kirofen
