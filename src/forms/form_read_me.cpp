@@ -39,7 +39,7 @@ QString ReadMeCaption(const QString &fileDate)
            QStringLiteral("     Read_Me");
 }
 
-Form_Read_Me::Form_Read_Me(Form *home) : Form(QStringLiteral("Form_Read_Me")), home_(home)
+Form_Read_Me::Form_Read_Me(Form *home) : SideWindow(QStringLiteral("Form_Read_Me"), home)
 {
     setDesignGeometry(kLeftMm, kTopMm, kWidthMm, kHeightMm);
     createControls();
@@ -48,11 +48,7 @@ Form_Read_Me::Form_Read_Me(Form *home) : Form(QStringLiteral("Form_Read_Me")), h
                 [this](int index) { mnu_Form_Read_Me_Click(index); });
 }
 
-Form_Read_Me::~Form_Read_Me()
-{
-    if (PubObj == this)
-        PubObj = home_;
-}
+Form_Read_Me::~Form_Read_Me() = default;
 
 void Form_Read_Me::createControls()
 {
@@ -81,12 +77,11 @@ void Form_Read_Me::createControls()
 
 void Form_Read_Me::Form_Load()
 {
-    loaded_ = true;
     // A new loading starts from the window as designed.
     item(ctl::lblGamenSize).setVisible(true);
     AN_Mode = false;
     item(ctl::lblAN).setVisible(false);
-    PubObj = this;
+    beginLoad();
     show();
     surface().Cls();
     Std_Layout();
@@ -125,24 +120,6 @@ void Form_Read_Me::mnu_Form_Read_Me_Click(int index)
     default:
         break;
     }
-}
-
-void Form_Read_Me::unload()
-{
-    // The window object stays (this runs inside its own handler); the next
-    // opening loads it again.
-    loaded_ = false;
-    hide();
-    PubObj = home_;
-    if (home_)
-        home_->show();
-}
-
-void Form_Read_Me::closeEvent(QCloseEvent *event)
-{
-    if (loaded_)
-        unload();
-    event->accept();
 }
 
 void Form_Read_Me::writeText()

@@ -4,7 +4,7 @@
 // back to the form that opened it, prints the window or ends the program.
 
 #include "platform/control_names.h"
-#include "platform/form.h"
+#include "forms/side_window.h"
 
 #include <QPointer>
 #include <functional>
@@ -18,7 +18,7 @@ namespace kirofen {
 // Left edge of the Read Me's text grid; set by the first load.
 inline float Grid_Left = 0;
 
-class Form_Read_Me : public Form {
+class Form_Read_Me : public SideWindow {
     Q_OBJECT
 public:
     // home: the form that the back item and closing return to.
@@ -33,19 +33,11 @@ public:
     // Writes the Read Me text on the (current) window.
     void writeText();
 
-    // Loaded: opened and not yet sent back to the game.
-    bool loaded() const { return loaded_; }
 
-protected:
-    // Closing the window goes back to the game, as the back item does.
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
-    void unload();
 
-    bool loaded_ = false;
-    QPointer<Form> home_;
 };
 
 // The window caption made from the program file's date.

@@ -190,7 +190,7 @@ RecordsSummary SummariseRecords(const std::vector<GameRecord> &newestFirst, int 
 }
 
 Form_Records::Form_Records(const RecordStore &store, Form *home)
-    : Form(QStringLiteral("Form_Records")), store_(store), home_(home)
+    : SideWindow(QStringLiteral("Form_Records"), home), store_(store)
 {
     setDesignGeometry(kLeftMm, kTopMm, kWidthMm, kHeightMm);
     createControls();
@@ -205,11 +205,7 @@ Form_Records::Form_Records(const RecordStore &store, Form *home)
     };
 }
 
-Form_Records::~Form_Records()
-{
-    if (PubObj == this)
-        PubObj = home_;
-}
+Form_Records::~Form_Records() = default;
 
 void Form_Records::createControls()
 {
@@ -221,8 +217,7 @@ void Form_Records::createControls()
 
 void Form_Records::Form_Load()
 {
-    loaded_ = true;
-    PubObj = this;
+    beginLoad();
     show();
     setCaption(File_Date + QStringLiteral("  ") + Signature + QStringLiteral("     ") + Prog_Name +
                QStringLiteral("     記録"));
@@ -273,22 +268,6 @@ bool Form_Records::exportCsv(const QString &path)
                QStringLiteral("\n") + why,
            MsgButtons::Ok, MsgIcon::Warning, title);
     return false;
-}
-
-void Form_Records::unload()
-{
-    loaded_ = false;
-    hide();
-    PubObj = home_;
-    if (home_)
-        home_->show();
-}
-
-void Form_Records::closeEvent(QCloseEvent *event)
-{
-    if (loaded_)
-        unload();
-    event->accept();
 }
 
 void Form_Records::drawRecords()

@@ -7,7 +7,7 @@
 
 #include "forms/record_store.h"
 #include "platform/control_names.h"
-#include "platform/form.h"
+#include "forms/side_window.h"
 
 #include <QPointer>
 #include <functional>
@@ -48,7 +48,7 @@ RecordsSummary SummariseRecords(const std::vector<GameRecord> &newestFirst, int 
 // When the game began, in the player's local time then: yyyy/MM/dd HH:mm.
 QString LocalStartText(const GameRecord &game);
 
-class Form_Records : public Form {
+class Form_Records : public SideWindow {
     Q_OBJECT
 public:
     static constexpr int kTableRows = 15;
@@ -70,22 +70,16 @@ public:
     // Asks where the CSV goes; empty to cancel. Tests put their own here.
     std::function<QString()> chooseCsvFile;
 
-    bool loaded() const { return loaded_; }
     const RecordStore &store() const { return store_; }
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
-    void unload();
     void drawTable(const RecordsSummary &summary);
     void drawBests(const RecordsSummary &summary);
     void drawChart(const RecordsSummary &summary);
 
     const RecordStore &store_;
-    bool loaded_ = false;
-    QPointer<Form> home_;
 };
 
 } // namespace kirofen
