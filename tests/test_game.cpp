@@ -12,6 +12,7 @@
 #include "numeric/work_values.h"
 #include "forms/game_state.h"
 #include "numeric/number_text.h"
+#include "framework/wait.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -327,6 +328,113 @@ private slots:
         QVERIFY(endTextShown());
     }
 
+    // The same game by keys alone: Enter starts it, the keys of the board
+    // (sent where the focus is, through the application as a real key
+    // would go) are judged as clicks on their targets, with the reaction
+    // time taken from the key's press exactly as from a mouse press;
+    // Escape pauses and resumes, Enter plays again.
+    void wholeGameThroughKeys()
+    {
+        form_->item(ctl::optN, 0).setValue(1);
+        form_->item(ctl::vscT_Wait).setValue(20);
+        QWidget *focus = form_->item(ctl::txtEsc).widget();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(form_->game().phase(), Game::Phase::Playing);
+        QVERIFY(!form_->item(ctl::cmdStart).visible());
+
+        std::vector<Game::Click> judged;
+        connect(&form_->game(), &Game::clickJudged, this, [&](const Game::Click &c) { judged.push_back(c); });
+        const bool ok[10] = {true, false, false, true, true, false, true, true, false, true};
+        for (int i = 0; i < 10; ++i) {
+            const int area = ok[i] ? matchingArea() : wrongArea();
+            const double shown = services_.clock->monotonic;
+            form_->game().noteBoardShown(form_->game().dealSerial(), shown);
+            services_.clock->advance(0.125 * (i + 1));
+            if (i % 2) {
+                QTest::keyClick(focus, usKey(area));
+            } else {
+                // The mouse, for the same judging and timing.
+                clickArea(area);
+            }
+            QCOMPARE(int(judged.size()), i + 1);
+            QCOMPARE(judged.back().area, area);
+            QCOMPARE(judged.back().verdict, ok[i] ? Game::Verdict::Ok : Game::Verdict::Ng);
+            QCOMPARE(judged.back().reactionMs, 125.0 * (i + 1));
+            nextDeal(2.0);
+        }
+        QCOMPARE(int(form_->game().OK_Count()), 6);
+        QCOMPARE(form_->item(ctl::lblNG).caption(), QStringLiteral("NG =  4"));
+
+        // A held key does not click again; a key off the board, or with
+        // Ctrl, is not a click.
+        QKeyEvent repeat(QEvent::KeyPress, usKey(1), Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(focus, &repeat);
+        QTest::keyClick(focus, Qt::Key_Y);
+        QTest::keyClick(focus, Qt::Key_6);
+        QTest::keyClick(focus, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(int(judged.size()), 10);
+
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCOMPARE(int(Pause_Flag), 1);
+        QCOMPARE(form_->item(ctl::cmdPause).caption(), QStringLiteral("中止解除"));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCOMPARE(int(Pause_Flag), 0);
+
+        QTest::keyClick(focus, usKey(matchingArea())); // the eleventh ends the game
+        QVERIFY(endTextShown());
+        QCOMPARE(form_->game().phase(), Game::Phase::Ended);
+        QVERIFY(form_->item(ctl::cmdStart).visible());
+        QTest::keyClick(focus, Qt::Key_Space); // もう一度
+        QCOMPARE(form_->game().phase(), Game::Phase::Playing);
+        QCOMPARE(int(nCALC), 0);
+        QVERIFY(!endTextShown());
+    }
+
+    // With the window system's key codes, a key is known by its place: the
+    // key where a US keyboard has Q is target 6 whatever its letter.
+    void keysAreKnownByTheirPlace_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("target");
+        QTest::newRow("US 1") << int(Qt::Key_1) << 10 << 1;
+        QTest::newRow("US T") << int(Qt::Key_T) << 28 << 10;
+        QTest::newRow("US B") << int(Qt::Key_B) << 56 << 20;
+        QTest::newRow("French A where Q is") << int(Qt::Key_A) << 24 << 6;
+        QTest::newRow("French Q where A is") << int(Qt::Key_Q) << 38 << 11;
+        QTest::newRow("French W where Z is") << int(Qt::Key_W) << 52 << 16;
+        QTest::newRow("French & where 1 is") << int(Qt::Key_Ampersand) << 10 << 1;
+        QTest::newRow("German Y where Z is") << int(Qt::Key_Y) << 52 << 16;
+        QTest::newRow("German Z where Y is") << int(Qt::Key_Z) << 29 << 0;
+        QTest::newRow("US 6") << int(Qt::Key_6) << 15 << 0;
+        QTest::newRow("US N") << int(Qt::Key_N) << 57 << 0;
+        QTest::newRow("left shift") << int(Qt::Key_Shift) << 50 << 0;
+    }
+    void keysAreKnownByTheirPlace()
+    {
+        QFETCH(int, key);
+        QFETCH(int, code);
+        QFETCH(int, target);
+        form_->setXkbKeyCodes(true);
+        start(10, 20);
+        std::vector<int> areas;
+        connect(&form_->game(), &Game::clickJudged, this, [&](const Game::Click &c) { areas.push_back(c.area); });
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), 0, 0);
+        QApplication::sendEvent(form_->item(ctl::txtEsc).widget(), &press);
+        QCOMPARE(areas, target ? std::vector<int>{target} : std::vector<int>{});
+    }
+
+    // Before a game the board's keys do nothing, and Enter does not start
+    // before a count is chosen.
+    void keysBeforeAGame()
+    {
+        QWidget *focus = form_->item(ctl::txtEsc).widget();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_1);
+        QCOMPARE(form_->game().phase(), Game::Phase::Idle);
+        QCOMPARE(form_->game().clicks(), 0);
+    }
+
     void raisingTheCountAfterTheEndJudgesAgain()
     {
         start(10, 20);
@@ -448,6 +556,14 @@ private:
     {
         services_.clock->advance(wait);
         form_->game().dealer().poll();
+    }
+    static Qt::Key usKey(int area)
+    {
+        static const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                                       Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T,
+                                       Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_F, Qt::Key_G,
+                                       Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_B};
+        return keys[area - 1];
     }
     int areaWithEntry(int entry) const
     {

@@ -2,6 +2,7 @@
 #include "forms/form1.h"
 
 #include "draw/text.h"
+#include "forms/board_keys.h"
 #include "forms/form1_design.h"
 #include "forms/form_read_me.h"
 #include "forms/form_records.h"
@@ -25,7 +26,12 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QInputEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <cmath>
 #include <ctime>
@@ -62,7 +68,7 @@ double pressTime(const QInputEvent &event)
 
 Form1::Form1()
     : Form(QStringLiteral("Form1")), board_(*this), picker_(*this),
-      lastPressAt_(std::numeric_limits<double>::quiet_NaN())
+      xkbKeyCodes_(platformHasXkbCodes()), lastPressAt_(std::numeric_limits<double>::quiet_NaN())
 {
     // A fixed border without minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -99,6 +105,34 @@ void Form1::createControls()
     for (int i = 7; i <= 9; ++i)
         guideTail_[static_cast<std::size_t>(i - 7)] = &item(ctl::lblSousa, i);
     addDesigned(*this, design.afterStandard);
+    setUpKeyboard();
+}
+
+void Form1::setUpKeyboard()
+{
+    // The focus holder is for the program, not a stop of the Tab key: it
+    // is not seen.
+    if (QWidget *esc = item(ctl::txtEsc).widget())
+        esc->setFocusPolicy(Qt::ClickFocus);
+    if (QWidget *wait = item(ctl::vscT_Wait).widget())
+        wait->setFocusPolicy(Qt::StrongFocus);
+    // The counts, then the buttons as they stand, the wait, the picker.
+    std::vector<QWidget *> chain;
+    for (int i = 0; i < 6; ++i)
+        chain.push_back(item(ctl::optN, i).widget());
+    for (const QString *name : {&ctl::cmdChange, &ctl::cmdStart, &ctl::cmdPause, &ctl::cmdEnd, &ctl::vscT_Wait})
+        chain.push_back(item(*name).widget());
+    for (const QString *options : {&ctl::optR, &ctl::optG, &ctl::optB})
+        for (int level = 9; level >= 0; --level)
+            chain.push_back(item(*options, level).widget());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        if (chain[i - 1] && chain[i])
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The standard keys of printing and quitting, on their menu items.
+    if (QAction *print = item(ctl::mnu_Form1, 2).action())
+        print->setShortcut(QKeySequence::Print);
+    if (QAction *quit = item(ctl::mnu_Form1, 3).action())
+        quit->setShortcut(QKeySequence::Quit);
 }
 
 void Form1::connectHandlers()
@@ -211,6 +245,8 @@ void Form1::vscT_Wait_Change()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && playKey(watched, static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         lastPressAt_ = pressTime(*static_cast<QInputEvent *>(event));
     } else if (event->type() == QEvent::Paint && watched == canvas() && dealAwaitingFrame_) {
@@ -222,6 +258,57 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             Qt::QueuedConnection);
     }
     return Form::eventFilter(watched, event);
+}
+
+bool Form1::playKey(QObject *watched, QKeyEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    // A button press of the keyboard, as the mouse would give it.
+    auto press = [](Control &button) {
+        auto *b = qobject_cast<QAbstractButton *>(button.widget());
+        if (!b || !button.shown() || !b->isEnabled())
+            return false;
+        b->click();
+        return true;
+    };
+    auto *focusButton = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return !event->isAutoRepeat() && press(item(ctl::cmdPause));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->isAutoRepeat())
+            return true;
+        if (qobject_cast<QPushButton *>(focusButton)) {
+            focusButton->click();
+            return true;
+        }
+        return press(item(ctl::cmdStart));
+    case Qt::Key_Space:
+        // A focused button or option takes its own key.
+        if (focusButton)
+            return false;
+        return !event->isAutoRepeat() && press(item(ctl::cmdStart));
+    default:
+        break;
+    }
+    if (event->modifiers() & Qt::KeypadModifier)
+        return false;
+    const int target = boardTargetOfKey(*event, xkbKeyCodes_);
+    Control &area = target ? item(ctl::lblA, target) : Control::absent();
+    QWidget *areaWidget = area.widget();
+    if (!target || !area.shown() || !areaWidget || !areaWidget->isEnabled())
+        return false;
+    // Held down, a key does not click again, as a held mouse button does not.
+    if (!event->isAutoRepeat()) {
+        lastPressAt_ = pressTime(*event);
+        emit area.clicked(target);
+    }
+    return true;
 }
 
 void Form1::setRecordStore(const RecordStore &store) { records_ = &store; }

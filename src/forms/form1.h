@@ -11,6 +11,8 @@
 #include "platform/form.h"
 
 #include <QSettings>
+
+class QKeyEvent;
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -64,6 +66,9 @@ public:
     const Game &game() const { return game_; }
     Board &board() { return board_; }
     ColourPicker &picker() { return picker_; }
+    // Whether keys are known by the window system's key codes (as on X and
+    // Wayland) or by their US letters; set from the platform at first.
+    void setXkbKeyCodes(bool on) { xkbKeyCodes_ = on; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +88,10 @@ private:
     void switchAnMode();
     void showRecordLine(const GameRecord &game, bool best);
     void restoreSettings();
+    // Play by keyboard: a key of the board, Enter or Space, Escape. True
+    // when the key was taken.
+    bool playKey(QObject *watched, QKeyEvent *event);
+    void setUpKeyboard();
     // Ends the program, after writing a game cut off by it.
     [[noreturn]] void endProgram();
 
@@ -100,7 +109,8 @@ private:
     const RecordStore *records_ = &noRecords_;
     std::unique_ptr<Form_Records> recordsWindow_;
     QSettings *settings_ = nullptr;
-    // The last mouse press, in seconds of the monotonic clock; NaN if none.
+    bool xkbKeyCodes_ = false;
+    // The last mouse press or key of the board, in seconds of the monotonic clock; NaN if none.
     double lastPressAt_;
     // The deal waiting for its frame to reach the screen; 0 if none.
     int dealAwaitingFrame_ = 0;
