@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "forms/form1.h"
 #include "forms/form1_design.h"
+#include "forms/help_windows.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
 #include "draw/text.h"
@@ -14,6 +15,7 @@
 #include "framework/std_layout.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -367,6 +369,39 @@ private slots:
             }
         }
         QVERIFY(checked >= 6 + 30 + 4);
+    }
+
+    // The form's own items keep their places; the help menu comes after
+    // them, F1 opens how to play, and About names the version and the
+    // licences.
+    void helpMenu()
+    {
+        const QList<QAction *> bar = form_->menuBar()->actions();
+        QCOMPARE(bar.size(), 6);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(bar[i], form_->item(ctl::mnu_Form1, i).action());
+        QCOMPARE(bar[5]->menu(), form_->helpMenu());
+        QCOMPARE(bar[5]->text(), QStringLiteral("ヘルプ"));
+        QCOMPARE(form_->item(ctl::mnu_Form1, 2).action()->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(form_->item(ctl::mnu_Form1, 3).action()->shortcut(), QKeySequence(QKeySequence::Quit));
+
+        // Shortcuts answer in the active window.
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QVERIFY(!form_->howToPlayWindow());
+        QTest::keyClick(form_->item(ctl::txtEsc).widget(), Qt::Key_F1);
+        QVERIFY(form_->howToPlayWindow());
+        QVERIFY(HowToPlayWindow::text().contains(QStringLiteral("Enter")));
+        form_->howToPlayWindow()->close();
+
+        const QList<QAction *> items = form_->helpMenu()->actions();
+        QVERIFY(!form_->aboutWindow());
+        items.last()->trigger();
+        QVERIFY(form_->aboutWindow());
+        const QString about = AboutWindow::text();
+        QVERIFY(about.contains(QCoreApplication::applicationVersion()));
+        for (const char *word : {"MIT", "Qt", "LGPL", "IPA"})
+            QVERIFY2(about.contains(QLatin1String(word)), word);
     }
 
     void endButtonEndsTheProgram()

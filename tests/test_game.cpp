@@ -14,9 +14,14 @@
 #include "numeric/number_text.h"
 #include "framework/wait.h"
 
+#include <QAction>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace kirofen;
@@ -435,6 +440,103 @@ private slots:
         QCOMPARE(form_->game().clicks(), 0);
     }
 
+    // Each colour the deals use has a mark of its own, the same for its
+    // plain face and its face with a disc, and one that shows on the face.
+    void everyColourHasItsOwnMark()
+    {
+        Surface &surface = form_->surface();
+        auto markAlone = [&](int entry) {
+            surface.Cls();
+            Board::drawColourMark(Game::colorOf(entry), 30, 30, 2.5f);
+            return surface.image().copy(pxRect(26, 26, 8, 8));
+        };
+        const QImage blank = markAlone(0);
+        std::map<int, QImage> byColour; // by the red, green and blue levels
+        for (int entry = 1; entry <= 20; ++entry) {
+            const int colour = int(std::lround(Game::colorOf(entry) * 1000));
+            const QImage mark = markAlone(entry);
+            QVERIFY2(mark != blank, qPrintable(QString::number(entry)));
+            if (auto same = byColour.find(colour); same != byColour.end())
+                QVERIFY2(mark == same->second, qPrintable(QString::number(entry)));
+            else
+                byColour.emplace(colour, mark);
+        }
+        QCOMPARE(int(byColour.size()), 10);
+        for (auto a = byColour.begin(); a != byColour.end(); ++a)
+            for (auto b = std::next(a); b != byColour.end(); ++b)
+                QVERIFY2(a->second != b->second, qPrintable(QStringLiteral("%1 and %2").arg(a->first).arg(b->first)));
+    }
+
+    // Switched on during a game, the marks come on the board's faces and
+    // nowhere else, the reference's like its match's; switched off, the
+    // board is as if they had never been on. The choice is remembered.
+    void colourMarksOnTheBoard()
+    {
+        // Four pixels a millimetre: every centre falls on a whole pixel, so
+        // that like faces draw alike pixel for pixel.
+        form_->setFixedScale(25.4 / 24);
+        services_.random->seed(7);
+        start(10, 20);
+        nextDeal(2.0);
+        const QImage plain = form_->surface().image().copy();
+        const float h = form_->board().Half_Size;
+        auto face = [&](const QImage &image, int k) {
+            return image.copy(pxRect(Pos_X[k] - h + 0.5, Pos_Y[k] - h + 0.5, 2 * h - 1, 2 * h - 1));
+        };
+
+        form_->colourMarksAction()->trigger();
+        QVERIFY(form_->colourMarks());
+        const QImage marked = form_->surface().image().copy();
+        QCOMPARE(marked.size(), plain.size());
+        QCOMPARE(face(marked, 0), face(marked, matchingArea()));
+        QVERIFY(face(marked, 0) != face(plain, 0));
+        for (int k = 1; k <= 20; ++k)
+            QVERIFY2(face(marked, k) != face(plain, k), qPrintable(QString::number(k)));
+        // Outside the faces nothing changed.
+        QImage outside = marked;
+        QPainter cover(&outside);
+        for (int k = 0; k <= 20; ++k)
+            cover.drawImage(pxRect(Pos_X[k] - h, Pos_Y[k] - h, 2 * h, 2 * h).topLeft(),
+                            plain.copy(pxRect(Pos_X[k] - h, Pos_Y[k] - h, 2 * h, 2 * h)));
+        cover.end();
+        QCOMPARE(outside, plain);
+
+        // The next deal keeps them.
+        nextDeal(2.0);
+        QCOMPARE(face(form_->surface().image(), 0), face(marked, 0));
+        QVERIFY(face(form_->surface().image(), matchingArea()) == face(marked, 0));
+
+        form_->colourMarksAction()->trigger();
+        QVERIFY(!form_->colourMarks());
+        services_.random->seed(7);
+        start(10, 20);
+        nextDeal(2.0);
+        QCOMPARE(form_->surface().image(), plain);
+    }
+
+    void colourMarksRemembered()
+    {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+        {
+            Form1 &form = fx_.adopt(std::make_unique<Form1>());
+            form.rememberSettings(settings);
+            form.Form_Load();
+            QVERIFY(!form.colourMarks());
+            QVERIFY(!form.colourMarksAction()->isChecked());
+            form.colourMarksAction()->trigger();
+        }
+        Form1 &form = fx_.adopt(std::make_unique<Form1>());
+        form.rememberSettings(settings);
+        form.Form_Load();
+        QVERIFY(form.colourMarks());
+        QVERIFY(form.colourMarksAction()->isChecked());
+        form_ = &form;
+        start(10, 20);
+        nextDeal(2.0);
+        QVERIFY(form.board().colourMarks);
+    }
+
     void raisingTheCountAfterTheEndJudgesAgain()
     {
         start(10, 20);
@@ -556,6 +658,13 @@ private:
     {
         services_.clock->advance(wait);
         form_->game().dealer().poll();
+    }
+    // Pixels of a rectangle in millimetres of the surface.
+    QRect pxRect(double x, double y, double w, double h) const
+    {
+        const double k = kPxPerMm * form_->scale();
+        return QRect(QPoint(int(std::floor(x * k)), int(std::floor(y * k))),
+                     QPoint(int(std::ceil((x + w) * k)) - 1, int(std::ceil((y + h) * k)) - 1));
     }
     static Qt::Key usKey(int area)
     {

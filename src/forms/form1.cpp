@@ -5,6 +5,7 @@
 #include "forms/board_keys.h"
 #include "forms/form1_design.h"
 #include "forms/form_read_me.h"
+#include "forms/help_windows.h"
 #include "forms/form_records.h"
 #include "framework/control_names.h"
 #include "forms/game_state.h"
@@ -31,6 +32,8 @@
 #include <QApplication>
 #include <QInputEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <cmath>
@@ -88,6 +91,8 @@ Form1::~Form1()
     // The second windows go first: they hand the current form back to this one.
     recordsWindow_.reset();
     readMe_.reset();
+    howToPlay_.reset();
+    about_.reset();
     if (PubObj == this)
         PubObj = nullptr;
 }
@@ -106,6 +111,72 @@ void Form1::createControls()
         guideTail_[static_cast<std::size_t>(i - 7)] = &item(ctl::lblSousa, i);
     addDesigned(*this, design.afterStandard);
     setUpKeyboard();
+    createHelpMenu();
+}
+
+void Form1::createHelpMenu()
+{
+    helpMenu_ = menuBar()->addMenu(tr("ヘルプ"));
+    QAction *howTo = helpMenu_->addAction(tr("遊び方"), this, [this] { Show_How_To_Play(); });
+    howTo->setShortcut(QKeySequence::HelpContents);
+    marksAction_ = helpMenu_->addAction(tr("色の印"));
+    marksAction_->setCheckable(true);
+    connect(marksAction_, &QAction::toggled, this, [this](bool on) { setColourMarks(on); });
+    helpMenu_->addSeparator();
+    helpMenu_->addAction(tr("Kirofen について"), this, [this] { Show_About(); });
+}
+
+void Form1::setColourMarks(bool on)
+{
+    if (marksAction_ && marksAction_->isChecked() != on) {
+        marksAction_->setChecked(on); // comes back here through toggled
+        return;
+    }
+    if (settings_)
+        settings_->setValue(QStringLiteral("board/colour_marks"), on);
+    if (board_.colourMarks == on)
+        return;
+    board_.colourMarks = on;
+    redrawBoard();
+}
+
+// The faces (and the AN mode's table) as they stand, with the marks as set.
+void Form1::redrawBoard()
+{
+    if (game_.phase() == Game::Phase::Idle || !item(ctl::lblA, 0).visible())
+        return;
+    CurrentFormScope onForm(this);
+    board_.drawReference(game_.Target_Idx()[0]);
+    if (game_.dealsMade() > 0) {
+        board_.drawTargets(game_.Target_Idx());
+        if (AN_Mode)
+            board_.writeDealTable(game_.Target_Idx());
+    }
+}
+
+HowToPlayWindow *Form1::howToPlayWindow() const
+{
+    return howToPlay_ && howToPlay_->isVisible() ? howToPlay_.get() : nullptr;
+}
+
+AboutWindow *Form1::aboutWindow() const { return about_ && about_->isVisible() ? about_.get() : nullptr; }
+
+void Form1::Show_How_To_Play()
+{
+    if (!howToPlay_)
+        howToPlay_ = std::make_unique<HowToPlayWindow>(this);
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
+}
+
+void Form1::Show_About()
+{
+    if (!about_)
+        about_ = std::make_unique<AboutWindow>(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 void Form1::setUpKeyboard()
@@ -335,6 +406,7 @@ void Form1::restoreSettings()
     const QVariant wait = settings_->value(QStringLiteral("game/wait_tenths"));
     if (wait.isValid())
         item(ctl::vscT_Wait).setValue(wait.toInt());
+    setColourMarks(settings_->value(QStringLiteral("board/colour_marks"), false).toBool());
     const int count = settings_->value(QStringLiteral("game/count")).toInt();
     for (int i = 0; i < 6 && count > 0; ++i) {
         Control &opt = item(ctl::optN, i);

@@ -12,15 +12,19 @@
 
 #include <QSettings>
 
+class QAction;
 class QKeyEvent;
+class QMenu;
 #include <array>
 #include <cstdint>
 #include <memory>
 
 namespace kirofen {
 
+class AboutWindow;
 class Form_Read_Me;
 class Form_Records;
+class HowToPlayWindow;
 
 class Form1 : public Form {
     Q_OBJECT
@@ -62,6 +66,20 @@ public:
     // the next loading.
     void rememberSettings(QSettings &settings);
 
+    // The help menu, after the form's own items: how to play (F1), the
+    // colour marks, about the program.
+    QMenu *helpMenu() const { return helpMenu_; }
+    QAction *colourMarksAction() const { return marksAction_; }
+    // Marks of the colours on the board, remembered in the settings; the
+    // board on show is drawn again with or without them.
+    void setColourMarks(bool on);
+    bool colourMarks() const { return board_.colourMarks; }
+    void Show_How_To_Play();
+    void Show_About();
+    // The windows while they are open, else nullptr.
+    HowToPlayWindow *howToPlayWindow() const;
+    AboutWindow *aboutWindow() const;
+
     Game &game() { return game_; }
     const Game &game() const { return game_; }
     Board &board() { return board_; }
@@ -92,6 +110,8 @@ private:
     // when the key was taken.
     bool playKey(QObject *watched, QKeyEvent *event);
     void setUpKeyboard();
+    void createHelpMenu();
+    void redrawBoard();
     // Ends the program, after writing a game cut off by it.
     [[noreturn]] void endProgram();
 
@@ -109,6 +129,10 @@ private:
     const RecordStore *records_ = &noRecords_;
     std::unique_ptr<Form_Records> recordsWindow_;
     QSettings *settings_ = nullptr;
+    QMenu *helpMenu_ = nullptr;
+    QAction *marksAction_ = nullptr;
+    std::unique_ptr<HowToPlayWindow> howToPlay_;
+    std::unique_ptr<AboutWindow> about_;
     bool xkbKeyCodes_ = false;
     // The last mouse press or key of the board, in seconds of the monotonic clock; NaN if none.
     double lastPressAt_;
