@@ -7,6 +7,7 @@
 #include "forms/form1.h"
 #include "forms/form1_design.h"
 #include "forms/help_windows.h"
+#include "forms/language.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
 #include "draw/text.h"
@@ -336,21 +337,50 @@ private slots:
     // every scale the window can take.
     void captionsFitAtEveryScale_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<double>("factor");
-        QTest::newRow("800 x 600") << 0.75;
-        QTest::newRow("1024 x 768") << 1.0;
-        QTest::newRow("1920 x 1080") << 1.47;
-        QTest::newRow("twice") << 2.0;
+        for (const char *language : {"ja", "en"}) {
+            QTest::addRow("%s 800 x 600", language) << QString::fromLatin1(language) << 0.75;
+            QTest::addRow("%s 1024 x 768", language) << QString::fromLatin1(language) << 1.0;
+            QTest::addRow("%s 1920 x 1080", language) << QString::fromLatin1(language) << 1.47;
+            QTest::addRow("%s twice", language) << QString::fromLatin1(language) << 2.0;
+        }
     }
     void captionsFitAtEveryScale()
     {
+        QFETCH(QString, language);
         QFETCH(double, factor);
-        form_->setFixedScale(factor);
+        QVERIFY(installInterfaceLanguage(language));
+        struct Back {
+            ~Back() { installInterfaceLanguage(QStringLiteral("ja")); }
+        } back;
+        if (language != QLatin1String("ja")) {
+            form_ = &fx_.adopt(std::make_unique<Form1>());
+            form_->Form_Load();
+        }
+        Form1 &form = *form_;
+        form.setFixedScale(factor);
+        // The captions the buttons take in play, too.
+        Control &again = form.item(ctl::cmdStart);
+        const QString starting = again.caption();
+        QCOMPARE(starting, Form1::tr("ゲーム 開始"));
+        QCOMPARE(starting == QStringLiteral("ゲーム 開始"), language == QLatin1String("ja"));
         const Form1Design &design = form1Design();
         int checked = 0;
-        for (const ControlDesign &d : design.beforeStandard) {
-            Control &c = form_->item(*d.name, d.index);
+        std::vector<ControlDesign> played = design.beforeStandard;
+        played.push_back(designed(ControlKind::Button, ctl::cmdStart).caption(Form1::tr("もう一度")));
+        played.push_back(designed(ControlKind::Button, ctl::cmdPause).caption(Form1::tr("中止解除")));
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            const ControlDesign &d = played[i];
+            Control &c = form.item(*d.name, d.index);
+            if (i >= design.beforeStandard.size())
+                c.setCaption(*d.captionText);
             QWidget *w = c.widget();
+            if (d.kind == ControlKind::Frame) {
+                // The title stands on the frame's top edge, within it.
+                const int text = QFontMetrics(w->font()).horizontalAdvance(c.caption());
+                QVERIFY2(text + 8 <= w->width(), qPrintable(c.caption()));
+            }
             if (d.kind == ControlKind::Option) {
                 // The caption starts after the indicator and must end
                 // inside the control.

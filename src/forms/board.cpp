@@ -11,6 +11,7 @@
 #include "forms/form1_design.h"
 #include "platform/form.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <algorithm>
 #include <array>
@@ -131,7 +132,7 @@ void Board::drawFrame()
     LineX(0.009f, left, bottom, right);
     LineY(0.009f, left, top, bottom);
     LineY(0.009f, right, top, bottom);
-    Moji(3, left + 15, top + 10, 14, QStringLiteral("上と同じ□に矢印を合わせ左ボタンでクリックする"));
+    Moji(3, left + 15, top + 10, 14, QCoreApplication::translate("kirofen::Board", "上と同じ□に矢印を合わせ左ボタンでクリックする"));
 
     for (int i = 0; i <= kTargets; ++i) {
         Control &area = form_.item(ctl::lblA, i);

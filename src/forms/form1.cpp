@@ -44,8 +44,7 @@ namespace kirofen {
 
 QString Form1Caption(const QString &fileDate)
 {
-    return fileDate + QStringLiteral("    ") + Signature + QStringLiteral("    ") + Prog_Name +
-           QStringLiteral(" の ") + QStringLiteral("Form1    ");
+    return Form1::tr("%1    %2    %3 の Form1    ").arg(fileDate, Signature, Prog_Name);
 }
 
 namespace {
@@ -104,12 +103,20 @@ void Form1::createControls()
     const Form1Design &design = form1Design();
     addDesigned(*this, design.beforeStandard);
     addStandardControls(*this, 150);
-    item(ctl::lblSousa, 0).setCaption(QStringLiteral("操")); // the guide's marker
+    item(ctl::lblSousa, 0).setCaption(tr("操")); // the guide's marker
     grid_ = std::make_unique<TextGrid>(*this, 150);
     board_.attachGrid(*grid_);
     for (int i = 7; i <= 9; ++i)
         guideTail_[static_cast<std::size_t>(i - 7)] = &item(ctl::lblSousa, i);
     addDesigned(*this, design.afterStandard);
+    // The design's captions in the interface's language.
+    for (const auto *list : {&design.beforeStandard, &design.afterStandard})
+        for (const ControlDesign &d : *list)
+            if (d.captionText) {
+                const QString shown = tr(d.captionText->toUtf8().constData());
+                if (shown != *d.captionText)
+                    item(*d.name, d.index).setCaption(shown);
+            }
     setUpKeyboard();
     createHelpMenu();
 }
@@ -275,7 +282,7 @@ void Form1::Init_Game()
     item(ctl::fraCoG).setTop(red.top());
     item(ctl::fraCoB).setTop(red.top());
     item(ctl::cmdStart).setVisible(false);
-    Set_Rem(1, 30, 20, -3, 12, QStringLiteral("個数 の ○ どれか を ｸﾘｯｸ して下さい。"));
+    Set_Rem(1, 30, 20, -3, 12, tr("個数 の ○ どれか を ｸﾘｯｸ して下さい。"));
 
     grid_->layout(10, {206, 216, 236, 246, 256}, 2);
     item(ctl::txtEsc).SetFocus();
@@ -287,7 +294,7 @@ void Form1::Clear_Game()
     Pause_Flag = 0;
     Wake_Waits();
     Control &pause = item(ctl::cmdPause);
-    pause.setCaption(QStringLiteral("中止"));
+    pause.setCaption(tr("中止"));
     pause.setBackColor(colors::PauseOff);
     for (int i = 0; i <= 9; ++i)
         item(ctl::lblSousa, i).setVisible(false);
@@ -424,8 +431,7 @@ void Form1::showRecordLine(const GameRecord &g, bool best)
         return;
     CurrentFormScope onForm(this);
     Moji(3, 152, 14, 10,
-         QStringLiteral("平均反応 ") + QString::number(std::lround(g.meanMs)) + QStringLiteral(" ms") +
-             (best ? QStringLiteral("  ﾍﾞｽﾄ!") : QString()));
+         tr("平均反応 %1 ms").arg(std::lround(g.meanMs)) + (best ? tr("  ﾍﾞｽﾄ!") : QString()));
 }
 
 void Form1::endProgram()
@@ -447,6 +453,7 @@ void Form1::cmdPause_Click()
 {
     picker_.Check_Color();
     Pause_Toggle();
+    item(ctl::cmdPause).setCaption(Pause_Flag ? tr("中止解除") : tr("中止"));
     // A wait whose time has passed ends as soon as the pause goes off.
     game_.poll();
 }
@@ -516,7 +523,7 @@ void Form1::showTurn(int reference)
 void Form1::showDeal()
 {
     CurrentFormScope onForm(this);
-    item(ctl::lblTime).setCaption(Str(Pround(game_.Elapsed(), 0)) + QStringLiteral(" (秒)"));
+    item(ctl::lblTime).setCaption(Str(Pround(game_.Elapsed(), 0)) + tr(" (秒)"));
     if (AN_Mode) {
         // The deal's table is written over itself; only the rest is emptied.
         grid_->clear([](int i) {
@@ -557,9 +564,9 @@ void Form1::showEnd()
     CurrentFormScope onForm(this);
     Moji_X = 130;
     Moji_Y = 5;
-    Moji_Next(-1, 0, 14, Str(game_.N_Game()) + QStringLiteral(" 回 終わりました"));
+    Moji_Next(-1, 0, 14, tr("%1 回 終わりました").arg(Str(game_.N_Game())));
     Control &start = item(ctl::cmdStart);
-    start.setCaption(QStringLiteral("もう一度"));
+    start.setCaption(tr("もう一度"));
     start.setVisible(true);
     item(ctl::cmdPause).setVisible(false);
 }
