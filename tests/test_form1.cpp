@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "forms/form1.h"
 #include "forms/form1_design.h"
+#include "forms/focus_ring.h"
 #include "forms/help_windows.h"
 #include "forms/language.h"
 #include "platform/app_setup.h"
@@ -432,6 +433,30 @@ private slots:
         QVERIFY(about.contains(QCoreApplication::applicationVersion()));
         for (const char *word : {"MIT", "Qt", "LGPL", "IPA"})
             QVERIFY2(about.contains(QLatin1String(word)), word);
+    }
+
+    // Tab runs through the counts, then the buttons shown; a ring shows
+    // where the focus is while the keyboard is in use, and none once the
+    // mouse is used again.
+    void tabOrderAndTheFocusRing()
+    {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        form_->item(ctl::txtEsc).SetFocus();
+        QVERIFY(!form_->focusRing()->around());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->item(ctl::optN, 0).widget());
+        QCOMPARE(form_->focusRing()->around(), form_->item(ctl::optN, 0).widget());
+        QVERIFY(form_->focusRing()->geometry().contains(form_->item(ctl::optN, 0).widget()->geometry()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // chooses 10: the start button shows
+        QVERIFY(form_->item(ctl::cmdStart).visible());
+        QWidget *start = form_->item(ctl::cmdStart).widget();
+        for (int i = 0; i < 8 && QApplication::focusWidget() != start; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(form_->focusRing()->around(), start);
+        QTest::mouseClick(form_->item(ctl::optN, 1).widget(), Qt::LeftButton);
+        QVERIFY(!form_->focusRing()->around());
     }
 
     void endButtonEndsTheProgram()

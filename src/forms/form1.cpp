@@ -3,6 +3,7 @@
 
 #include "draw/text.h"
 #include "forms/board_keys.h"
+#include "forms/focus_ring.h"
 #include "forms/form1_design.h"
 #include "forms/form_read_me.h"
 #include "forms/help_windows.h"
@@ -190,8 +191,10 @@ void Form1::setUpKeyboard()
 {
     // The focus holder is for the program, not a stop of the Tab key: it
     // is not seen.
-    if (QWidget *esc = item(ctl::txtEsc).widget())
+    QWidget *esc = item(ctl::txtEsc).widget();
+    if (esc)
         esc->setFocusPolicy(Qt::ClickFocus);
+    focusRing_ = new FocusRing(this, esc);
     if (QWidget *wait = item(ctl::vscT_Wait).widget())
         wait->setFocusPolicy(Qt::StrongFocus);
     // The counts, then the buttons as they stand, the wait, the picker.
@@ -353,7 +356,7 @@ bool Form1::playKey(QObject *watched, QKeyEvent *event)
         b->click();
         return true;
     };
-    auto *focusButton = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    auto *focusButton = qobject_cast<QAbstractButton *>(focusWidget());
     switch (event->key()) {
     case Qt::Key_Escape:
         return !event->isAutoRepeat() && press(item(ctl::cmdPause));

@@ -22,6 +22,7 @@ class QMenu;
 namespace kirofen {
 
 class AboutWindow;
+class FocusRing;
 class Form_Read_Me;
 class Form_Records;
 class HowToPlayWindow;
@@ -78,6 +79,8 @@ public:
     void Show_About();
     // The windows while they are open, else nullptr.
     HowToPlayWindow *howToPlayWindow() const;
+    // The ring around the control with the keyboard's focus.
+    FocusRing *focusRing() const { return focusRing_; }
     AboutWindow *aboutWindow() const;
 
     Game &game() { return game_; }
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<Form_Records> recordsWindow_;
     QSettings *settings_ = nullptr;
     QMenu *helpMenu_ = nullptr;
+    FocusRing *focusRing_ = nullptr;
     QAction *marksAction_ = nullptr;
     std::unique_ptr<HowToPlayWindow> howToPlay_;
     std::unique_ptr<AboutWindow> about_;
