@@ -455,6 +455,13 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), start);
         QCOMPARE(form_->focusRing()->around(), start);
+        // Enter starts the game, which takes the focus to its holder: no ring.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form_->game().phase(), Game::Phase::Playing);
+        QCoreApplication::processEvents();
+        QVERIFY(!form_->focusRing()->around());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(form_->focusRing()->around());
         QTest::mouseClick(form_->item(ctl::optN, 1).widget(), Qt::LeftButton);
         QVERIFY(!form_->focusRing()->around());
     }

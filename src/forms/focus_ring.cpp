@@ -20,7 +20,7 @@ FocusRing::FocusRing(QWidget *window, QWidget *skip) : QWidget(window), window_(
     setFocusPolicy(Qt::NoFocus);
     hide();
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { refresh(); });
 }
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
@@ -32,11 +32,11 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
         if (widget && widget->window() == window_ && watched != this) {
             const bool keyboard = event->type() == QEvent::KeyPress;
             keyboard_ = keyboard;
-            follow();
+            refresh();
             // Once the key has moved the focus, where an inactive window
             // tells no one.
             if (keyboard)
-                QMetaObject::invokeMethod(this, &FocusRing::follow, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &FocusRing::refresh, Qt::QueuedConnection);
         }
         break;
     }
@@ -44,7 +44,7 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::Hide:
         if (watched == target_.data())
-            follow();
+            refresh();
         break;
     default:
         break;
@@ -52,7 +52,7 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void FocusRing::follow()
+void FocusRing::refresh()
 {
     // The window's own focus: a window that is not active (as with no
     // window manager) still takes keys and moves its focus.

@@ -17,14 +17,15 @@ public:
     FocusRing(QWidget *window, QWidget *skip);
     // The control the ring stands around, or nullptr when it is hidden.
     QWidget *around() const { return isVisibleTo(parentWidget()) ? target_.data() : nullptr; }
+    // Looks again where the focus is (after a key that another handler
+    // took, since an inactive window tells no one of its focus moving).
+    void refresh();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void follow();
-
     QWidget *window_;
     QPointer<QWidget> skip_;
     QPointer<QWidget> target_;

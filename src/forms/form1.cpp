@@ -326,8 +326,11 @@ void Form1::vscT_Wait_Change()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && playKey(watched, static_cast<QKeyEvent *>(event)))
+    if (event->type() == QEvent::KeyPress && playKey(watched, static_cast<QKeyEvent *>(event))) {
+        // The ring follows where the key's work left the focus.
+        QMetaObject::invokeMethod(focusRing_, &FocusRing::refresh, Qt::QueuedConnection);
         return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         lastPressAt_ = pressTime(*static_cast<QInputEvent *>(event));
     } else if (event->type() == QEvent::Paint && watched == canvas() && dealAwaitingFrame_) {
@@ -346,6 +349,17 @@ bool Form1::playKey(QObject *watched, QKeyEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
         return false;
+    // The menus' shortcuts reach here when the window is not active (no
+    // window manager gives it the focus); when it is, they act before.
+    for (QAction *action : {item(ctl::mnu_Form1, 2).action(), item(ctl::mnu_Form1, 3).action(),
+                            helpMenu_ ? helpMenu_->actions().value(0) : nullptr}) {
+        if (action && action->isEnabled() && !action->shortcut().isEmpty() &&
+            QKeySequence(event->keyCombination()) == action->shortcut()) {
+            if (!event->isAutoRepeat())
+                action->trigger();
+            return true;
+        }
+    }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     // A button press of the keyboard, as the mouse would give it.

@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kirofen {
 
@@ -22,11 +24,17 @@ void fill(QDialog &dialog, const QString &html, double widthShare, double height
     browser->setHtml(html);
     layout->addWidget(browser);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    buttons->button(QDialogButtonBox::Close)->setText(HowToPlayWindow::tr("閉じる"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::close);
     layout->addWidget(buttons);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->availableGeometry().size();
         dialog.resize(static_cast<int>(area.width() * widthShare), static_cast<int>(area.height() * heightShare));
+        // The text grows with the screen as the game's window does.
+        const double factor = std::max(1.0, std::min(area.width() / 1024.0, area.height() / 768.0));
+        QFont font = dialog.font();
+        font.setPointSizeF(font.pointSizeF() * factor);
+        dialog.setFont(font);
     }
 }
 
