@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>最近の %1 ゲーム (新しい順)</source>
-        <translation>The last %1 games (newest first)</translation>
+        <translation>Recent games: %1 (newest first)</translation>
     </message>
     <message>
         <source>日時</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>回数</source>
-        <translation>Count</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>待ち</source>

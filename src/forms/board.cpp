@@ -100,8 +100,8 @@ void Board::drawColourMark(float c, float x, float y, float reach, bool small)
     if (colour < 0)
         return;
     const Glyph &glyph = colourGlyphs()[static_cast<std::size_t>(colour)];
-    // White pen 5 (3) wide under a black one 2 (1) wide.
-    strokeGlyph(glyph, x, y, reach, small ? 0.9993f : 0.9995f);
+    // White pen 5 (2) wide under a black one 2 (1) wide.
+    strokeGlyph(glyph, x, y, reach, small ? 0.9992f : 0.9995f);
     strokeGlyph(glyph, x, y, reach, small ? 0.0001f : 0.0002f);
 }
 

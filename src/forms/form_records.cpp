@@ -322,7 +322,15 @@ void Form_Records::drawTable(const RecordsSummary &summary)
     Moji(3, kRecentLeft + 2, kTableTop - 2, 9,
          tr("最近の %1 ゲーム (新しい順)").arg(summary.recent.size()));
     Row_Clear();
-    header(1, kBlue, {QT_TRANSLATE_NOOP("kirofen::Form_Records", "日時"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "回数"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "待ち"), "OK", "NG", QT_TRANSLATE_NOOP("kirofen::Form_Records", "正答率"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "平均"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "中央"), ""});
+    header(1, kBlue, {QT_TRANSLATE_NOOP("kirofen::Form_Records", "日時"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "回数"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "待ち"),
+                      "OK",
+                      "NG",
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "正答率"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "平均"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "中央"),
+                      ""});
     header(2, kBlue, {"", "", QT_TRANSLATE_NOOP("kirofen::Form_Records", "(秒)"), "", "", "(%)", "(ms)", "(ms)", ""});
     columns({{18, -1}, {5, 0}, {6, 1}, {5, 0}, {5, 0}, {7, -1}, {7, -1}, {7, -1}, {5, -1}});
     int row = 1;
@@ -355,8 +363,18 @@ void Form_Records::drawBests(const RecordsSummary &summary)
         return;
     }
     Row_Clear();
-    header(1, kBlue, {QT_TRANSLATE_NOOP("kirofen::Form_Records", "回数"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "待ち"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "ゲーム"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "最速平均"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "その日"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "最高")});
-    header(2, kBlue, {"", QT_TRANSLATE_NOOP("kirofen::Form_Records", "(秒)"), QT_TRANSLATE_NOOP("kirofen::Form_Records", "数"), "(ms)", "", QT_TRANSLATE_NOOP("kirofen::Form_Records", "正答率%")});
+    header(1, kBlue, {QT_TRANSLATE_NOOP("kirofen::Form_Records", "回数"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "待ち"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "ゲーム"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "最速平均"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "その日"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "最高")});
+    header(2, kBlue, {"",
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "(秒)"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "数"),
+                      "(ms)",
+                      "",
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "正答率%")});
     columns({{5, 0}, {6, 1}, {7, 0}, {9, -1}, {12, -1}, {9, -1}});
     const int rows = std::min(static_cast<int>(summary.bests.size()), kBestRows);
     for (int row = 1; row <= rows; ++row) {
