@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。</source>
-        <translation>Give the program a screen area of 1024 x 768 pixels.</translation>
+        <translation>Use a screen area of 1024 x 768.</translation>
     </message>
     <message>
         <source>脳 の 活性化 の プログラムです。</source>
@@ -187,6 +187,10 @@
     <message>
         <source>連絡先</source>
         <translation>Contact</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
     </message>
 </context>
 <context>

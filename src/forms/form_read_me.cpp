@@ -153,7 +153,7 @@ void Form_Read_Me::writeText()
     Moji_Y = 15;
     Moji_Next(1, 0, -11, tr("脳 の 活性化 の プログラムです。"));
     Moji_Next(0, 2, 0, tr("前頭前野を鍛えるソフトです。"));
-    Moji_Next(0, 2, 0, QStringLiteral("。"));
+    Moji_Next(0, 2, 0, tr("。"));
     Moji_Y = 160;
     Moji_Next(1, 1, 9, QString());
     Moji_Next(3, 1, 9, tr("改良点やトラブルが出た時は下記にご連絡下さい。"));
