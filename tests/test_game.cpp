@@ -514,6 +514,31 @@ private slots:
         QCOMPARE(form_->surface().image(), plain);
     }
 
+    // The AN mode's table of the deal carries the marks on its swatches
+    // while they are on, and is as before without them.
+    void colourMarksInTheDealTable()
+    {
+        start(10, 20);
+        form_->mnu_Form1_Click(0);
+        nextDeal(2.0);
+        auto swatches = [this] {
+            std::vector<QImage> all;
+            for (int k : {0, 121, 130, 140}) {
+                const Control &label = form_->item(ctl::lblOOF, k);
+                const double left = k == 0 ? label.left() + 50 : label.left();
+                all.push_back(form_->surface().image().copy(pxRect(left + 0.3, label.top() - 0.2, 2.4, 2.4)));
+            }
+            return all;
+        };
+        const std::vector<QImage> plain = swatches();
+        form_->setColourMarks(true);
+        const std::vector<QImage> marked = swatches();
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            QVERIFY2(marked[i] != plain[i], qPrintable(QString::number(i)));
+        form_->setColourMarks(false);
+        QVERIFY(swatches() == plain);
+    }
+
     void colourMarksRemembered()
     {
         QTemporaryDir dir;
