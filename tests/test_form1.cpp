@@ -424,6 +424,13 @@ private slots:
         QVERIFY(form_->howToPlayWindow());
         QVERIFY(HowToPlayWindow::text().contains(QStringLiteral("Enter")));
         form_->howToPlayWindow()->close();
+        // Ctrl+M switches the colour marks, once a press.
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QTest::keyClick(form_->item(ctl::txtEsc).widget(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(form_->colourMarks());
+        QTest::keyClick(form_->item(ctl::txtEsc).widget(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!form_->colourMarks());
 
         const QList<QAction *> items = form_->helpMenu()->actions();
         QVERIFY(!form_->aboutWindow());

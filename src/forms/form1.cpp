@@ -129,6 +129,8 @@ void Form1::createHelpMenu()
     howTo->setShortcut(QKeySequence::HelpContents);
     marksAction_ = helpMenu_->addAction(tr("色の印"));
     marksAction_->setCheckable(true);
+    // No standard key exists for it; M for marks.
+    marksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(marksAction_, &QAction::toggled, this, [this](bool on) { setColourMarks(on); });
     helpMenu_->addSeparator();
     helpMenu_->addAction(tr("Kirofen について"), this, [this] { Show_About(); });
@@ -352,7 +354,7 @@ bool Form1::playKey(QObject *watched, QKeyEvent *event)
     // The menus' shortcuts reach here when the window is not active (no
     // window manager gives it the focus); when it is, they act before.
     for (QAction *action : {item(ctl::mnu_Form1, 2).action(), item(ctl::mnu_Form1, 3).action(),
-                            helpMenu_ ? helpMenu_->actions().value(0) : nullptr}) {
+                            helpMenu_ ? helpMenu_->actions().value(0) : nullptr, marksAction_}) {
         if (action && action->isEnabled() && !action->shortcut().isEmpty() &&
             QKeySequence(event->keyCombination()) == action->shortcut()) {
             if (!event->isAutoRepeat())

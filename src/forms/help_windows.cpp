@@ -65,6 +65,7 @@ QString HowToPlayWindow::text()
               "<tr><td>Esc</td><td>中止、中止解除</td></tr>"
               "<tr><td>Tab</td><td>次のボタンへ (矢印キーで個数と待ち時間を選べます)</td></tr>"
               "<tr><td>F1</td><td>この説明</td></tr>"
+              "<tr><td>Ctrl+M</td><td>色の印 (オン / オフ)</td></tr>"
               "<tr><td>Ctrl+P</td><td>印刷</td></tr>"
               "<tr><td>Ctrl+Q</td><td>終了</td></tr></table>"
               "<h3>色の印</h3>"
