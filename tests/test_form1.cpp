@@ -6,6 +6,9 @@
 #include "form_test.h"
 #include "forms/form1.h"
 #include "forms/form1_design.h"
+#include "forms/focus_ring.h"
+#include "forms/help_windows.h"
+#include "forms/language.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
 #include "draw/text.h"
@@ -14,6 +17,7 @@
 #include "framework/std_layout.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -332,21 +336,50 @@ private slots:
     // every scale the window can take.
     void captionsFitAtEveryScale_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<double>("factor");
-        QTest::newRow("800 x 600") << 0.75;
-        QTest::newRow("1024 x 768") << 1.0;
-        QTest::newRow("1920 x 1080") << 1.47;
-        QTest::newRow("twice") << 2.0;
+        for (const char *language : {"ja", "en"}) {
+            QTest::addRow("%s 800 x 600", language) << QString::fromLatin1(language) << 0.75;
+            QTest::addRow("%s 1024 x 768", language) << QString::fromLatin1(language) << 1.0;
+            QTest::addRow("%s 1920 x 1080", language) << QString::fromLatin1(language) << 1.47;
+            QTest::addRow("%s twice", language) << QString::fromLatin1(language) << 2.0;
+        }
     }
     void captionsFitAtEveryScale()
     {
+        QFETCH(QString, language);
         QFETCH(double, factor);
-        form_->setFixedScale(factor);
+        QVERIFY(installInterfaceLanguage(language));
+        struct Back {
+            ~Back() { installInterfaceLanguage(QStringLiteral("ja")); }
+        } back;
+        if (language != QLatin1String("ja")) {
+            form_ = &fx_.adopt(std::make_unique<Form1>());
+            form_->Form_Load();
+        }
+        Form1 &form = *form_;
+        form.setFixedScale(factor);
+        // The captions the buttons take in play, too.
+        Control &again = form.item(ctl::cmdStart);
+        const QString starting = again.caption();
+        QCOMPARE(starting, Form1::tr("ゲーム 開始"));
+        QCOMPARE(starting == QStringLiteral("ゲーム 開始"), language == QLatin1String("ja"));
         const Form1Design &design = form1Design();
         int checked = 0;
-        for (const ControlDesign &d : design.beforeStandard) {
-            Control &c = form_->item(*d.name, d.index);
+        std::vector<ControlDesign> played = design.beforeStandard;
+        played.push_back(designed(ControlKind::Button, ctl::cmdStart).caption(Form1::tr("もう一度")));
+        played.push_back(designed(ControlKind::Button, ctl::cmdPause).caption(Form1::tr("中止解除")));
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            const ControlDesign &d = played[i];
+            Control &c = form.item(*d.name, d.index);
+            if (i >= design.beforeStandard.size())
+                c.setCaption(*d.captionText);
             QWidget *w = c.widget();
+            if (d.kind == ControlKind::Frame) {
+                // The title stands on the frame's top edge, within it.
+                const int text = QFontMetrics(w->font()).horizontalAdvance(c.caption());
+                QVERIFY2(text + 8 <= w->width(), qPrintable(c.caption()));
+            }
             if (d.kind == ControlKind::Option) {
                 // The caption starts after the indicator and must end
                 // inside the control.
@@ -365,6 +398,77 @@ private slots:
             }
         }
         QVERIFY(checked >= 6 + 30 + 4);
+    }
+
+    // The form's own items keep their places; the help menu comes after
+    // them, F1 opens how to play, and About names the version and the
+    // licences.
+    void helpMenu()
+    {
+        const QList<QAction *> bar = form_->menuBar()->actions();
+        QCOMPARE(bar.size(), 6);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(bar[i], form_->item(ctl::mnu_Form1, i).action());
+        QCOMPARE(bar[5]->menu(), form_->helpMenu());
+        QCOMPARE(bar[5]->text(), QStringLiteral("ヘルプ"));
+        QCOMPARE(form_->item(ctl::mnu_Form1, 2).action()->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(form_->item(ctl::mnu_Form1, 3).action()->shortcut(), QKeySequence(QKeySequence::Quit));
+
+        // Shortcuts answer in the active window.
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QVERIFY(!form_->howToPlayWindow());
+        QTest::keyClick(form_->item(ctl::txtEsc).widget(), Qt::Key_F1);
+        QVERIFY(form_->howToPlayWindow());
+        QVERIFY(HowToPlayWindow::text().contains(QStringLiteral("Enter")));
+        form_->howToPlayWindow()->close();
+        // Ctrl+M switches the colour marks, once a press.
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QTest::keyClick(form_->item(ctl::txtEsc).widget(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(form_->colourMarks());
+        QTest::keyClick(form_->item(ctl::txtEsc).widget(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!form_->colourMarks());
+
+        const QList<QAction *> items = form_->helpMenu()->actions();
+        QVERIFY(!form_->aboutWindow());
+        items.last()->trigger();
+        QVERIFY(form_->aboutWindow());
+        const QString about = AboutWindow::text();
+        QVERIFY(about.contains(QCoreApplication::applicationVersion()));
+        for (const char *word : {"MIT", "Qt", "LGPL", "IPA"})
+            QVERIFY2(about.contains(QLatin1String(word)), word);
+    }
+
+    // Tab runs through the counts, then the buttons shown; a ring shows
+    // where the focus is while the keyboard is in use, and none once the
+    // mouse is used again.
+    void tabOrderAndTheFocusRing()
+    {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        form_->item(ctl::txtEsc).SetFocus();
+        QVERIFY(!form_->focusRing()->around());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->item(ctl::optN, 0).widget());
+        QCOMPARE(form_->focusRing()->around(), form_->item(ctl::optN, 0).widget());
+        QVERIFY(form_->focusRing()->geometry().contains(form_->item(ctl::optN, 0).widget()->geometry()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // chooses 10: the start button shows
+        QVERIFY(form_->item(ctl::cmdStart).visible());
+        QWidget *start = form_->item(ctl::cmdStart).widget();
+        for (int i = 0; i < 8 && QApplication::focusWidget() != start; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(form_->focusRing()->around(), start);
+        // Enter starts the game, which takes the focus to its holder: no ring.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form_->game().phase(), Game::Phase::Playing);
+        QCoreApplication::processEvents();
+        QVERIFY(!form_->focusRing()->around());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(form_->focusRing()->around());
+        QTest::mouseClick(form_->item(ctl::optN, 1).widget(), Qt::LeftButton);
+        QVERIFY(!form_->focusRing()->around());
     }
 
     void endButtonEndsTheProgram()

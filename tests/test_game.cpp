@@ -12,10 +12,16 @@
 #include "numeric/work_values.h"
 #include "forms/game_state.h"
 #include "numeric/number_text.h"
+#include "framework/wait.h"
 
+#include <QAction>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace kirofen;
@@ -325,6 +331,235 @@ private slots:
         QVERIFY(endTextShown());
     }
 
+    // The same game by keys alone: Enter starts it, the keys of the board
+    // (sent where the focus is, through the application as a real key
+    // would go) are judged as clicks on their targets, with the reaction
+    // time taken from the key's press exactly as from a mouse press;
+    // Escape pauses and resumes, Enter plays again.
+    void wholeGameThroughKeys()
+    {
+        form_->item(ctl::optN, 0).setValue(1);
+        form_->item(ctl::vscT_Wait).setValue(20);
+        QWidget *focus = form_->item(ctl::txtEsc).widget();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(form_->game().phase(), Game::Phase::Playing);
+        QVERIFY(!form_->item(ctl::cmdStart).visible());
+
+        std::vector<Game::Click> judged;
+        connect(&form_->game(), &Game::clickJudged, this, [&](const Game::Click &c) { judged.push_back(c); });
+        const bool ok[10] = {true, false, false, true, true, false, true, true, false, true};
+        for (int i = 0; i < 10; ++i) {
+            const int area = ok[i] ? matchingArea() : wrongArea();
+            const double shown = services_.clock->monotonic;
+            form_->game().noteBoardShown(form_->game().dealSerial(), shown);
+            services_.clock->advance(0.125 * (i + 1));
+            if (i % 2) {
+                QTest::keyClick(focus, usKey(area));
+            } else {
+                // The mouse, for the same judging and timing.
+                clickArea(area);
+            }
+            QCOMPARE(int(judged.size()), i + 1);
+            QCOMPARE(judged.back().area, area);
+            QCOMPARE(judged.back().verdict, ok[i] ? Game::Verdict::Ok : Game::Verdict::Ng);
+            QCOMPARE(judged.back().reactionMs, 125.0 * (i + 1));
+            nextDeal(2.0);
+        }
+        QCOMPARE(int(form_->game().OK_Count()), 6);
+        QCOMPARE(form_->item(ctl::lblNG).caption(), QStringLiteral("NG =  4"));
+
+        // A held key does not click again; a key off the board, or with
+        // Ctrl, is not a click.
+        QKeyEvent repeat(QEvent::KeyPress, usKey(1), Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(focus, &repeat);
+        QTest::keyClick(focus, Qt::Key_Y);
+        QTest::keyClick(focus, Qt::Key_6);
+        QTest::keyClick(focus, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(int(judged.size()), 10);
+
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCOMPARE(int(Pause_Flag), 1);
+        QCOMPARE(form_->item(ctl::cmdPause).caption(), QStringLiteral("中止解除"));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCOMPARE(int(Pause_Flag), 0);
+
+        QTest::keyClick(focus, usKey(matchingArea())); // the eleventh ends the game
+        QVERIFY(endTextShown());
+        QCOMPARE(form_->game().phase(), Game::Phase::Ended);
+        QVERIFY(form_->item(ctl::cmdStart).visible());
+        QTest::keyClick(focus, Qt::Key_Space); // もう一度
+        QCOMPARE(form_->game().phase(), Game::Phase::Playing);
+        QCOMPARE(int(nCALC), 0);
+        QVERIFY(!endTextShown());
+    }
+
+    // With the window system's key codes, a key is known by its place: the
+    // key where a US keyboard has Q is target 6 whatever its letter.
+    void keysAreKnownByTheirPlace_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("target");
+        QTest::newRow("US 1") << int(Qt::Key_1) << 10 << 1;
+        QTest::newRow("US T") << int(Qt::Key_T) << 28 << 10;
+        QTest::newRow("US B") << int(Qt::Key_B) << 56 << 20;
+        QTest::newRow("French A where Q is") << int(Qt::Key_A) << 24 << 6;
+        QTest::newRow("French Q where A is") << int(Qt::Key_Q) << 38 << 11;
+        QTest::newRow("French W where Z is") << int(Qt::Key_W) << 52 << 16;
+        QTest::newRow("French & where 1 is") << int(Qt::Key_Ampersand) << 10 << 1;
+        QTest::newRow("German Y where Z is") << int(Qt::Key_Y) << 52 << 16;
+        QTest::newRow("German Z where Y is") << int(Qt::Key_Z) << 29 << 0;
+        QTest::newRow("US 6") << int(Qt::Key_6) << 15 << 0;
+        QTest::newRow("US N") << int(Qt::Key_N) << 57 << 0;
+        QTest::newRow("left shift") << int(Qt::Key_Shift) << 50 << 0;
+    }
+    void keysAreKnownByTheirPlace()
+    {
+        QFETCH(int, key);
+        QFETCH(int, code);
+        QFETCH(int, target);
+        form_->setXkbKeyCodes(true);
+        start(10, 20);
+        std::vector<int> areas;
+        connect(&form_->game(), &Game::clickJudged, this, [&](const Game::Click &c) { areas.push_back(c.area); });
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), 0, 0);
+        QApplication::sendEvent(form_->item(ctl::txtEsc).widget(), &press);
+        QCOMPARE(areas, target ? std::vector<int>{target} : std::vector<int>{});
+    }
+
+    // Before a game the board's keys do nothing, and Enter does not start
+    // before a count is chosen.
+    void keysBeforeAGame()
+    {
+        QWidget *focus = form_->item(ctl::txtEsc).widget();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_1);
+        QCOMPARE(form_->game().phase(), Game::Phase::Idle);
+        QCOMPARE(form_->game().clicks(), 0);
+    }
+
+    // Each colour the deals use has a mark of its own, the same for its
+    // plain face and its face with a disc, and one that shows on the face.
+    void everyColourHasItsOwnMark()
+    {
+        Surface &surface = form_->surface();
+        auto markAlone = [&](int entry) {
+            surface.Cls();
+            Board::drawColourMark(Game::colorOf(entry), 30, 30, 2.5f);
+            return surface.image().copy(pxRect(26, 26, 8, 8));
+        };
+        const QImage blank = markAlone(0);
+        std::map<int, QImage> byColour; // by the red, green and blue levels
+        for (int entry = 1; entry <= 20; ++entry) {
+            const int colour = int(std::lround(Game::colorOf(entry) * 1000));
+            const QImage mark = markAlone(entry);
+            QVERIFY2(mark != blank, qPrintable(QString::number(entry)));
+            if (auto same = byColour.find(colour); same != byColour.end())
+                QVERIFY2(mark == same->second, qPrintable(QString::number(entry)));
+            else
+                byColour.emplace(colour, mark);
+        }
+        QCOMPARE(int(byColour.size()), 10);
+        for (auto a = byColour.begin(); a != byColour.end(); ++a)
+            for (auto b = std::next(a); b != byColour.end(); ++b)
+                QVERIFY2(a->second != b->second, qPrintable(QStringLiteral("%1 and %2").arg(a->first).arg(b->first)));
+    }
+
+    // Switched on during a game, the marks come on the board's faces and
+    // nowhere else, the reference's like its match's; switched off, the
+    // board is as if they had never been on. The choice is remembered.
+    void colourMarksOnTheBoard()
+    {
+        // Four pixels a millimetre: every centre falls on a whole pixel, so
+        // that like faces draw alike pixel for pixel.
+        form_->setFixedScale(25.4 / 24);
+        services_.random->seed(7);
+        start(10, 20);
+        nextDeal(2.0);
+        const QImage plain = form_->surface().image().copy();
+        const float h = form_->board().Half_Size;
+        auto face = [&](const QImage &image, int k) {
+            return image.copy(pxRect(Pos_X[k] - h + 0.5, Pos_Y[k] - h + 0.5, 2 * h - 1, 2 * h - 1));
+        };
+
+        form_->colourMarksAction()->trigger();
+        QVERIFY(form_->colourMarks());
+        const QImage marked = form_->surface().image().copy();
+        QCOMPARE(marked.size(), plain.size());
+        QCOMPARE(face(marked, 0), face(marked, matchingArea()));
+        QVERIFY(face(marked, 0) != face(plain, 0));
+        for (int k = 1; k <= 20; ++k)
+            QVERIFY2(face(marked, k) != face(plain, k), qPrintable(QString::number(k)));
+        // Outside the faces nothing changed.
+        QImage outside = marked;
+        QPainter cover(&outside);
+        for (int k = 0; k <= 20; ++k)
+            cover.drawImage(pxRect(Pos_X[k] - h, Pos_Y[k] - h, 2 * h, 2 * h).topLeft(),
+                            plain.copy(pxRect(Pos_X[k] - h, Pos_Y[k] - h, 2 * h, 2 * h)));
+        cover.end();
+        QCOMPARE(outside, plain);
+
+        // The next deal keeps them.
+        nextDeal(2.0);
+        QCOMPARE(face(form_->surface().image(), 0), face(marked, 0));
+        QVERIFY(face(form_->surface().image(), matchingArea()) == face(marked, 0));
+
+        form_->colourMarksAction()->trigger();
+        QVERIFY(!form_->colourMarks());
+        services_.random->seed(7);
+        start(10, 20);
+        nextDeal(2.0);
+        QCOMPARE(form_->surface().image(), plain);
+    }
+
+    // The AN mode's table of the deal carries the marks on its swatches
+    // while they are on, and is as before without them.
+    void colourMarksInTheDealTable()
+    {
+        start(10, 20);
+        form_->mnu_Form1_Click(0);
+        nextDeal(2.0);
+        auto swatches = [this] {
+            std::vector<QImage> all;
+            for (int k : {0, 121, 130, 140}) {
+                const Control &label = form_->item(ctl::lblOOF, k);
+                const double left = k == 0 ? label.left() + 50 : label.left();
+                all.push_back(form_->surface().image().copy(pxRect(left + 0.3, label.top() - 0.2, 2.4, 2.4)));
+            }
+            return all;
+        };
+        const std::vector<QImage> plain = swatches();
+        form_->setColourMarks(true);
+        const std::vector<QImage> marked = swatches();
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            QVERIFY2(marked[i] != plain[i], qPrintable(QString::number(i)));
+        form_->setColourMarks(false);
+        QVERIFY(swatches() == plain);
+    }
+
+    void colourMarksRemembered()
+    {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+        {
+            Form1 &form = fx_.adopt(std::make_unique<Form1>());
+            form.rememberSettings(settings);
+            form.Form_Load();
+            QVERIFY(!form.colourMarks());
+            QVERIFY(!form.colourMarksAction()->isChecked());
+            form.colourMarksAction()->trigger();
+        }
+        Form1 &form = fx_.adopt(std::make_unique<Form1>());
+        form.rememberSettings(settings);
+        form.Form_Load();
+        QVERIFY(form.colourMarks());
+        QVERIFY(form.colourMarksAction()->isChecked());
+        form_ = &form;
+        start(10, 20);
+        nextDeal(2.0);
+        QVERIFY(form.board().colourMarks);
+    }
+
     void raisingTheCountAfterTheEndJudgesAgain()
     {
         start(10, 20);
@@ -446,6 +681,21 @@ private:
     {
         services_.clock->advance(wait);
         form_->game().dealer().poll();
+    }
+    // Pixels of a rectangle in millimetres of the surface.
+    QRect pxRect(double x, double y, double w, double h) const
+    {
+        const double k = kPxPerMm * form_->scale();
+        return QRect(QPoint(int(std::floor(x * k)), int(std::floor(y * k))),
+                     QPoint(int(std::ceil((x + w) * k)) - 1, int(std::ceil((y + h) * k)) - 1));
+    }
+    static Qt::Key usKey(int area)
+    {
+        static const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                                       Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T,
+                                       Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_F, Qt::Key_G,
+                                       Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_B};
+        return keys[area - 1];
     }
     int areaWithEntry(int entry) const
     {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 #include "forms/form1.h"
+#include "forms/form_records.h"
+#include "forms/language.h"
 #include "forms/record_store.h"
 #include "platform/app_setup.h"
 #include "platform/services.h"
@@ -13,6 +15,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <QIcon>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -42,7 +45,8 @@ int exportRecords(const QString &file, bool clicks)
 }
 
 // The exports end the program with their status; no window opens.
-void handleCommandLine(int argc, char *argv[])
+// Returns the language asked for, if any.
+QString handleCommandLine(int argc, char *argv[])
 {
     const QCommandLineOption games(QStringLiteral("export-records"),
                                    QStringLiteral("Write one CSV row per game played to <file>."),
@@ -50,13 +54,23 @@ void handleCommandLine(int argc, char *argv[])
     const QCommandLineOption clicks(QStringLiteral("export-clicks"),
                                     QStringLiteral("Write one CSV row per click of every game to <file>."),
                                     QStringLiteral("file"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Speak <language>: ja (Japanese) or en (English); remembered for "
+                                                 "the next start. Without it, the language of the desktop."),
+                                  QStringLiteral("language"));
     const auto parser = kirofen::readCommandLine(argc, argv, [&](QCommandLineParser &p) {
         p.setApplicationDescription(QStringLiteral("A colour-matching reaction game."));
         p.addOption(games);
         p.addOption(clicks);
+        p.addOption(lang);
     });
+    const QString language = parser->value(lang);
+    if (parser->isSet(lang) && !kirofen::isInterfaceLanguage(language)) {
+        std::fprintf(stderr, "kirofen: --lang takes ja or en, not '%s'\n", qPrintable(language));
+        std::exit(2);
+    }
     if (!parser->isSet(games) && !parser->isSet(clicks))
-        return;
+        return language;
     QCoreApplication app(argc, argv);
     int status = 0;
     if (parser->isSet(games))
@@ -71,9 +85,12 @@ void handleCommandLine(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     kirofen::setProgramIdentity();
-    handleCommandLine(argc, argv);
+    const QString language = handleCommandLine(argc, argv);
     QApplication app(argc, argv);
     kirofen::setupApplication();
+    QSettings settings;
+    kirofen::installInterfaceLanguage(
+        kirofen::chooseInterfaceLanguage(language, &settings, QLocale::system().uiLanguages()));
     kirofen::Form1 form;
     // The history of games; the game stays playable without it, and the
     // records window says why it is missing.
@@ -81,7 +98,6 @@ int main(int argc, char *argv[])
     form.setRecordStore(records);
     if (records.open(kirofen::RecordStore::defaultPath()))
         form.attachRecords(records);
-    QSettings settings;
     form.rememberSettings(settings);
     // The installed icon, for window lists that do not take it from the
     // desktop entry; none when the program runs from its build folder.
@@ -90,9 +106,9 @@ int main(int argc, char *argv[])
     form.afterFirstFrame = [] { QApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName())); };
     form.Form_Load();
     if (!records.movedAside().isEmpty())
-        kirofen::MsgBox(QStringLiteral("記録のファイルが壊れていたので、次の場所に移しました。\n") +
-                            QDir::toNativeSeparators(records.movedAside()) +
-                            QStringLiteral("\n新しい記録を始めます。"),
+        kirofen::MsgBox(kirofen::Form_Records::tr("記録のファイルが壊れていたので、次の場所に移しました。\n%1\n"
+                                                  "新しい記録を始めます。")
+                            .arg(QDir::toNativeSeparators(records.movedAside())),
                         kirofen::MsgButtons::Ok, kirofen::MsgIcon::Warning, QStringLiteral("Kirofen"));
     return app.exec();
 }

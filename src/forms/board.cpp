@@ -11,7 +11,12 @@
 #include "forms/form1_design.h"
 #include "platform/form.h"
 
+#include <QCoreApplication>
+#include <QPointF>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace kirofen {
 
@@ -30,7 +35,75 @@ void drawMark(float c, float x, float y, float discR, float square)
     }
 }
 
+// The colour marks as strokes in a square of -1..1 (y down); a stroke of
+// two points is a line, of more a closed outline, of one a circle of that
+// radius.
+struct Stroke {
+    std::vector<QPointF> points;
+};
+using Glyph = std::vector<Stroke>;
+
+const std::array<Glyph, 10> &colourGlyphs()
+{
+    static const std::array<Glyph, 10> glyphs = {{
+        {{{{-1, 0}, {1, 0}}}},                                          // bar
+        {{{{0, -1}, {0, 1}}}},                                          // upright
+        {{{{-1, 0}, {1, 0}}}, {{{0, -1}, {0, 1}}}},                     // plus
+        {{{{-0.8, -0.8}, {0.8, 0.8}}}, {{{-0.8, 0.8}, {0.8, -0.8}}}},   // cross
+        {{{{0, -1}, {0.95, 0.7}, {-0.95, 0.7}}}},                       // triangle
+        {{{{0, 1}, {0.95, -0.7}, {-0.95, -0.7}}}},                      // triangle, down
+        {{{{-0.75, -0.75}, {0.75, -0.75}, {0.75, 0.75}, {-0.75, 0.75}}}}, // square
+        {{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}}},                         // diamond
+        {{{{0.85, 0}}}},                                                // circle
+        {{{{-1, -0.45}, {1, -0.45}}}, {{{-1, 0.45}, {1, 0.45}}}},       // equals
+    }};
+    return glyphs;
+}
+
+void strokeGlyph(const Glyph &glyph, float x, float y, float reach, float pen)
+{
+    for (const Stroke &stroke : glyph) {
+        const auto &p = stroke.points;
+        if (p.size() == 1) {
+            Draw_Arc(pen, x, y, reach * static_cast<float>(p[0].x()), 0, 0);
+            continue;
+        }
+        const std::size_t segments = p.size() == 2 ? 1 : p.size();
+        for (std::size_t i = 0; i < segments; ++i) {
+            const QPointF &a = p[i], &b = p[(i + 1) % p.size()];
+            Line_XY(pen, x + reach * static_cast<float>(a.x()), y + reach * static_cast<float>(a.y()),
+                    x + reach * static_cast<float>(b.x()), y + reach * static_cast<float>(b.y()));
+        }
+    }
+}
+
 } // namespace
+
+int Board::colourOf(float c)
+{
+    auto levels = [](float code) { return Get_Keta(code, 1) * 100 + Get_Keta(code, 2) * 10 + Get_Keta(code, 3); };
+    const int wanted = levels(c);
+    std::vector<int> seen;
+    for (int entry = 1; entry <= kTargets; ++entry) {
+        const int l = levels(Game::colorOf(entry));
+        if (std::find(seen.begin(), seen.end(), l) == seen.end())
+            seen.push_back(l);
+        if (l == wanted)
+            return static_cast<int>(std::find(seen.begin(), seen.end(), l) - seen.begin());
+    }
+    return -1;
+}
+
+void Board::drawColourMark(float c, float x, float y, float reach, bool small)
+{
+    const int colour = colourOf(c);
+    if (colour < 0)
+        return;
+    const Glyph &glyph = colourGlyphs()[static_cast<std::size_t>(colour)];
+    // White pen 5 (2) wide under a black one 2 (1) wide.
+    strokeGlyph(glyph, x, y, reach, small ? 0.9992f : 0.9995f);
+    strokeGlyph(glyph, x, y, reach, small ? 0.0001f : 0.0002f);
+}
 
 void Board::layOut()
 {
@@ -59,7 +132,7 @@ void Board::drawFrame()
     LineX(0.009f, left, bottom, right);
     LineY(0.009f, left, top, bottom);
     LineY(0.009f, right, top, bottom);
-    Moji(3, left + 15, top + 10, 14, QStringLiteral("上と同じ□に矢印を合わせ左ボタンでクリックする"));
+    Moji(3, left + 15, top + 10, 14, QCoreApplication::translate("kirofen::Board", "上と同じ□に矢印を合わせ左ボタンでクリックする"));
 
     for (int i = 0; i <= kTargets; ++i) {
         Control &area = form_.item(ctl::lblA, i);
@@ -75,6 +148,8 @@ void Board::drawTarget(float c, float x, float y)
     const float h = Half_Size;
     Draw_Box(13 + c, x, y, 0, 2 * h, 2 * h);
     drawMark(c, x, y, 0.6f * h, h);
+    if (colourMarks)
+        drawColourMark(c, x, y, 0.42f * h);
 }
 
 void Board::drawReference(int entry)
@@ -112,6 +187,8 @@ void Board::drawSwatch(int label, float x, float c)
     Cur_X += 1.6f;
     Cur_Y += 1.5f;
     drawMark(c, Cur_X, Cur_Y, 0.9f, 1);
+    if (colourMarks)
+        drawColourMark(c, Cur_X, Cur_Y, 1.1f, true);
 }
 
 void Board::coverDealTable()

@@ -24,6 +24,16 @@ public:
     void drawFrame();
     // One target face (box of colour code c with its mark) centred at x, y.
     void drawTarget(float c, float x, float y);
+    // The colour mark of code c alone, centred at x, y, reaching `reach`
+    // mm from the centre: black, edged white, to be read on any face.
+    static void drawColourMark(float c, float x, float y, float reach, bool small = false);
+    // Which of the colours the deals use the code has (0..9), as its red,
+    // green and blue levels tell; -1 for one they do not use.
+    static int colourOf(float c);
+
+    // Every face and swatch also carries the mark of its colour, so that
+    // the match can be found without telling the colours apart.
+    bool colourMarks = false;
     void drawReference(int entry);
     void drawTargets(const Game::Board &targets);
     // The AN mode's table: the reference and every target's entry and swatch.

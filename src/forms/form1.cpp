@@ -2,8 +2,11 @@
 #include "forms/form1.h"
 
 #include "draw/text.h"
+#include "forms/board_keys.h"
+#include "forms/focus_ring.h"
 #include "forms/form1_design.h"
 #include "forms/form_read_me.h"
+#include "forms/help_windows.h"
 #include "forms/form_records.h"
 #include "framework/control_names.h"
 #include "forms/game_state.h"
@@ -25,7 +28,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QInputEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <cmath>
 #include <ctime>
@@ -35,8 +45,7 @@ namespace kirofen {
 
 QString Form1Caption(const QString &fileDate)
 {
-    return fileDate + QStringLiteral("    ") + Signature + QStringLiteral("    ") + Prog_Name +
-           QStringLiteral(" の ") + QStringLiteral("Form1    ");
+    return Form1::tr("%1    %2    %3 の Form1    ").arg(fileDate, Signature, Prog_Name);
 }
 
 namespace {
@@ -62,7 +71,7 @@ double pressTime(const QInputEvent &event)
 
 Form1::Form1()
     : Form(QStringLiteral("Form1")), board_(*this), picker_(*this),
-      lastPressAt_(std::numeric_limits<double>::quiet_NaN())
+      xkbKeyCodes_(platformHasXkbCodes()), lastPressAt_(std::numeric_limits<double>::quiet_NaN())
 {
     // A fixed border without minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -82,6 +91,8 @@ Form1::~Form1()
     // The second windows go first: they hand the current form back to this one.
     recordsWindow_.reset();
     readMe_.reset();
+    howToPlay_.reset();
+    about_.reset();
     if (PubObj == this)
         PubObj = nullptr;
 }
@@ -93,12 +104,118 @@ void Form1::createControls()
     const Form1Design &design = form1Design();
     addDesigned(*this, design.beforeStandard);
     addStandardControls(*this, 150);
-    item(ctl::lblSousa, 0).setCaption(QStringLiteral("操")); // the guide's marker
+    item(ctl::lblSousa, 0).setCaption(tr("操")); // the guide's marker
     grid_ = std::make_unique<TextGrid>(*this, 150);
     board_.attachGrid(*grid_);
     for (int i = 7; i <= 9; ++i)
         guideTail_[static_cast<std::size_t>(i - 7)] = &item(ctl::lblSousa, i);
     addDesigned(*this, design.afterStandard);
+    // The design's captions in the interface's language.
+    for (const auto *list : {&design.beforeStandard, &design.afterStandard})
+        for (const ControlDesign &d : *list)
+            if (d.captionText) {
+                const QString shown = tr(d.captionText->toUtf8().constData());
+                if (shown != *d.captionText)
+                    item(*d.name, d.index).setCaption(shown);
+            }
+    setUpKeyboard();
+    createHelpMenu();
+}
+
+void Form1::createHelpMenu()
+{
+    helpMenu_ = menuBar()->addMenu(tr("ヘルプ"));
+    QAction *howTo = helpMenu_->addAction(tr("遊び方"), this, [this] { Show_How_To_Play(); });
+    howTo->setShortcut(QKeySequence::HelpContents);
+    marksAction_ = helpMenu_->addAction(tr("色の印"));
+    marksAction_->setCheckable(true);
+    // No standard key exists for it; M for marks.
+    marksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(marksAction_, &QAction::toggled, this, [this](bool on) { setColourMarks(on); });
+    helpMenu_->addSeparator();
+    helpMenu_->addAction(tr("Kirofen について"), this, [this] { Show_About(); });
+}
+
+void Form1::setColourMarks(bool on)
+{
+    if (marksAction_ && marksAction_->isChecked() != on) {
+        marksAction_->setChecked(on); // comes back here through toggled
+        return;
+    }
+    if (settings_)
+        settings_->setValue(QStringLiteral("board/colour_marks"), on);
+    if (board_.colourMarks == on)
+        return;
+    board_.colourMarks = on;
+    redrawBoard();
+}
+
+// The faces (and the AN mode's table) as they stand, with the marks as set.
+void Form1::redrawBoard()
+{
+    if (game_.phase() == Game::Phase::Idle || !item(ctl::lblA, 0).visible())
+        return;
+    CurrentFormScope onForm(this);
+    board_.drawReference(game_.Target_Idx()[0]);
+    if (game_.dealsMade() > 0) {
+        board_.drawTargets(game_.Target_Idx());
+        if (AN_Mode)
+            board_.writeDealTable(game_.Target_Idx());
+    }
+}
+
+HowToPlayWindow *Form1::howToPlayWindow() const
+{
+    return howToPlay_ && howToPlay_->isVisible() ? howToPlay_.get() : nullptr;
+}
+
+AboutWindow *Form1::aboutWindow() const { return about_ && about_->isVisible() ? about_.get() : nullptr; }
+
+void Form1::Show_How_To_Play()
+{
+    if (!howToPlay_)
+        howToPlay_ = std::make_unique<HowToPlayWindow>(this);
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
+}
+
+void Form1::Show_About()
+{
+    if (!about_)
+        about_ = std::make_unique<AboutWindow>(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void Form1::setUpKeyboard()
+{
+    // The focus holder is for the program, not a stop of the Tab key: it
+    // is not seen.
+    QWidget *esc = item(ctl::txtEsc).widget();
+    if (esc)
+        esc->setFocusPolicy(Qt::ClickFocus);
+    focusRing_ = new FocusRing(this, esc);
+    if (QWidget *wait = item(ctl::vscT_Wait).widget())
+        wait->setFocusPolicy(Qt::StrongFocus);
+    // The counts, then the buttons as they stand, the wait, the picker.
+    std::vector<QWidget *> chain;
+    for (int i = 0; i < 6; ++i)
+        chain.push_back(item(ctl::optN, i).widget());
+    for (const QString *name : {&ctl::cmdChange, &ctl::cmdStart, &ctl::cmdPause, &ctl::cmdEnd, &ctl::vscT_Wait})
+        chain.push_back(item(*name).widget());
+    for (const QString *options : {&ctl::optR, &ctl::optG, &ctl::optB})
+        for (int level = 9; level >= 0; --level)
+            chain.push_back(item(*options, level).widget());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        if (chain[i - 1] && chain[i])
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The standard keys of printing and quitting, on their menu items.
+    if (QAction *print = item(ctl::mnu_Form1, 2).action())
+        print->setShortcut(QKeySequence::Print);
+    if (QAction *quit = item(ctl::mnu_Form1, 3).action())
+        quit->setShortcut(QKeySequence::Quit);
 }
 
 void Form1::connectHandlers()
@@ -170,7 +287,7 @@ void Form1::Init_Game()
     item(ctl::fraCoG).setTop(red.top());
     item(ctl::fraCoB).setTop(red.top());
     item(ctl::cmdStart).setVisible(false);
-    Set_Rem(1, 30, 20, -3, 12, QStringLiteral("個数 の ○ どれか を ｸﾘｯｸ して下さい。"));
+    Set_Rem(1, 30, 20, -3, 12, tr("個数 の ○ どれか を ｸﾘｯｸ して下さい。"));
 
     grid_->layout(10, {206, 216, 236, 246, 256}, 2);
     item(ctl::txtEsc).SetFocus();
@@ -182,7 +299,7 @@ void Form1::Clear_Game()
     Pause_Flag = 0;
     Wake_Waits();
     Control &pause = item(ctl::cmdPause);
-    pause.setCaption(QStringLiteral("中止"));
+    pause.setCaption(tr("中止"));
     pause.setBackColor(colors::PauseOff);
     for (int i = 0; i <= 9; ++i)
         item(ctl::lblSousa, i).setVisible(false);
@@ -211,6 +328,11 @@ void Form1::vscT_Wait_Change()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && playKey(watched, static_cast<QKeyEvent *>(event))) {
+        // The ring follows where the key's work left the focus.
+        QMetaObject::invokeMethod(focusRing_, &FocusRing::refresh, Qt::QueuedConnection);
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         lastPressAt_ = pressTime(*static_cast<QInputEvent *>(event));
     } else if (event->type() == QEvent::Paint && watched == canvas() && dealAwaitingFrame_) {
@@ -222,6 +344,68 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             Qt::QueuedConnection);
     }
     return Form::eventFilter(watched, event);
+}
+
+bool Form1::playKey(QObject *watched, QKeyEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    // The menus' shortcuts reach here when the window is not active (no
+    // window manager gives it the focus); when it is, they act before.
+    for (QAction *action : {item(ctl::mnu_Form1, 2).action(), item(ctl::mnu_Form1, 3).action(),
+                            helpMenu_ ? helpMenu_->actions().value(0) : nullptr, marksAction_}) {
+        if (action && action->isEnabled() && !action->shortcut().isEmpty() &&
+            QKeySequence(event->keyCombination()) == action->shortcut()) {
+            if (!event->isAutoRepeat())
+                action->trigger();
+            return true;
+        }
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    // A button press of the keyboard, as the mouse would give it.
+    auto press = [](Control &button) {
+        auto *b = qobject_cast<QAbstractButton *>(button.widget());
+        if (!b || !button.shown() || !b->isEnabled())
+            return false;
+        b->click();
+        return true;
+    };
+    auto *focusButton = qobject_cast<QAbstractButton *>(focusWidget());
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return !event->isAutoRepeat() && press(item(ctl::cmdPause));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->isAutoRepeat())
+            return true;
+        if (qobject_cast<QPushButton *>(focusButton)) {
+            focusButton->click();
+            return true;
+        }
+        return press(item(ctl::cmdStart));
+    case Qt::Key_Space:
+        // A focused button or option takes its own key.
+        if (focusButton)
+            return false;
+        return !event->isAutoRepeat() && press(item(ctl::cmdStart));
+    default:
+        break;
+    }
+    if (event->modifiers() & Qt::KeypadModifier)
+        return false;
+    const int target = boardTargetOfKey(*event, xkbKeyCodes_);
+    Control &area = target ? item(ctl::lblA, target) : Control::absent();
+    QWidget *areaWidget = area.widget();
+    if (!target || !area.shown() || !areaWidget || !areaWidget->isEnabled())
+        return false;
+    // Held down, a key does not click again, as a held mouse button does not.
+    if (!event->isAutoRepeat()) {
+        lastPressAt_ = pressTime(*event);
+        emit area.clicked(target);
+    }
+    return true;
 }
 
 void Form1::setRecordStore(const RecordStore &store) { records_ = &store; }
@@ -248,6 +432,7 @@ void Form1::restoreSettings()
     const QVariant wait = settings_->value(QStringLiteral("game/wait_tenths"));
     if (wait.isValid())
         item(ctl::vscT_Wait).setValue(wait.toInt());
+    setColourMarks(settings_->value(QStringLiteral("board/colour_marks"), false).toBool());
     const int count = settings_->value(QStringLiteral("game/count")).toInt();
     for (int i = 0; i < 6 && count > 0; ++i) {
         Control &opt = item(ctl::optN, i);
@@ -265,8 +450,7 @@ void Form1::showRecordLine(const GameRecord &g, bool best)
         return;
     CurrentFormScope onForm(this);
     Moji(3, 152, 14, 10,
-         QStringLiteral("平均反応 ") + QString::number(std::lround(g.meanMs)) + QStringLiteral(" ms") +
-             (best ? QStringLiteral("  ﾍﾞｽﾄ!") : QString()));
+         tr("平均反応 %1 ms").arg(std::lround(g.meanMs)) + (best ? tr("  ﾍﾞｽﾄ!") : QString()));
 }
 
 void Form1::endProgram()
@@ -288,6 +472,7 @@ void Form1::cmdPause_Click()
 {
     picker_.Check_Color();
     Pause_Toggle();
+    item(ctl::cmdPause).setCaption(Pause_Flag ? tr("中止解除") : tr("中止"));
     // A wait whose time has passed ends as soon as the pause goes off.
     game_.poll();
 }
@@ -357,7 +542,7 @@ void Form1::showTurn(int reference)
 void Form1::showDeal()
 {
     CurrentFormScope onForm(this);
-    item(ctl::lblTime).setCaption(Str(Pround(game_.Elapsed(), 0)) + QStringLiteral(" (秒)"));
+    item(ctl::lblTime).setCaption(Str(Pround(game_.Elapsed(), 0)) + tr(" (秒)"));
     if (AN_Mode) {
         // The deal's table is written over itself; only the rest is emptied.
         grid_->clear([](int i) {
@@ -398,9 +583,9 @@ void Form1::showEnd()
     CurrentFormScope onForm(this);
     Moji_X = 130;
     Moji_Y = 5;
-    Moji_Next(-1, 0, 14, Str(game_.N_Game()) + QStringLiteral(" 回 終わりました"));
+    Moji_Next(-1, 0, 14, tr("%1 回 終わりました").arg(Str(game_.N_Game())));
     Control &start = item(ctl::cmdStart);
-    start.setCaption(QStringLiteral("もう一度"));
+    start.setCaption(tr("もう一度"));
     start.setVisible(true);
     item(ctl::cmdPause).setVisible(false);
 }

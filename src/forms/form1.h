@@ -11,14 +11,21 @@
 #include "platform/form.h"
 
 #include <QSettings>
+
+class QAction;
+class QKeyEvent;
+class QMenu;
 #include <array>
 #include <cstdint>
 #include <memory>
 
 namespace kirofen {
 
+class AboutWindow;
+class FocusRing;
 class Form_Read_Me;
 class Form_Records;
+class HowToPlayWindow;
 
 class Form1 : public Form {
     Q_OBJECT
@@ -60,10 +67,29 @@ public:
     // the next loading.
     void rememberSettings(QSettings &settings);
 
+    // The help menu, after the form's own items: how to play (F1), the
+    // colour marks, about the program.
+    QMenu *helpMenu() const { return helpMenu_; }
+    QAction *colourMarksAction() const { return marksAction_; }
+    // Marks of the colours on the board, remembered in the settings; the
+    // board on show is drawn again with or without them.
+    void setColourMarks(bool on);
+    bool colourMarks() const { return board_.colourMarks; }
+    void Show_How_To_Play();
+    void Show_About();
+    // The windows while they are open, else nullptr.
+    HowToPlayWindow *howToPlayWindow() const;
+    // The ring around the control with the keyboard's focus.
+    FocusRing *focusRing() const { return focusRing_; }
+    AboutWindow *aboutWindow() const;
+
     Game &game() { return game_; }
     const Game &game() const { return game_; }
     Board &board() { return board_; }
     ColourPicker &picker() { return picker_; }
+    // Whether keys are known by the window system's key codes (as on X and
+    // Wayland) or by their US letters; set from the platform at first.
+    void setXkbKeyCodes(bool on) { xkbKeyCodes_ = on; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +109,12 @@ private:
     void switchAnMode();
     void showRecordLine(const GameRecord &game, bool best);
     void restoreSettings();
+    // Play by keyboard: a key of the board, Enter or Space, Escape. True
+    // when the key was taken.
+    bool playKey(QObject *watched, QKeyEvent *event);
+    void setUpKeyboard();
+    void createHelpMenu();
+    void redrawBoard();
     // Ends the program, after writing a game cut off by it.
     [[noreturn]] void endProgram();
 
@@ -100,7 +132,13 @@ private:
     const RecordStore *records_ = &noRecords_;
     std::unique_ptr<Form_Records> recordsWindow_;
     QSettings *settings_ = nullptr;
-    // The last mouse press, in seconds of the monotonic clock; NaN if none.
+    QMenu *helpMenu_ = nullptr;
+    FocusRing *focusRing_ = nullptr;
+    QAction *marksAction_ = nullptr;
+    std::unique_ptr<HowToPlayWindow> howToPlay_;
+    std::unique_ptr<AboutWindow> about_;
+    bool xkbKeyCodes_ = false;
+    // The last mouse press or key of the board, in seconds of the monotonic clock; NaN if none.
     double lastPressAt_;
     // The deal waiting for its frame to reach the screen; 0 if none.
     int dealAwaitingFrame_ = 0;

@@ -25,7 +25,9 @@ namespace {
 const char *const kContactPostal = "〒000-0000  東京都 例示区 見本町 0-0-0  Kirofen Lab";
 const char *const kContactPhoneMail = "TEL 000-0000-0000    E-mail  kirofen@example.jp";
 
-const char *const kMenuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--- 戻る", "     印刷", "     終了"};
+const char *const kMenuCaptions[] = {
+    QT_TRANSLATE_NOOP("kirofen::Form_Read_Me", "(ﾒﾆｭ-ﾊﾞｰ)"), QT_TRANSLATE_NOOP("kirofen::Form_Read_Me", "        <--- 戻る"),
+    QT_TRANSLATE_NOOP("kirofen::Form_Read_Me", "     印刷"), QT_TRANSLATE_NOOP("kirofen::Form_Read_Me", "     終了")};
 
 // The window's place and size on the screen, in millimetres.
 constexpr double kLeftMm = 1.1, kTopMm = 11.1, kWidthMm = 268.8, kHeightMm = 188.9;
@@ -57,7 +59,7 @@ void Form_Read_Me::createControls()
 
     addStandardControls(*this, 150);
     for (int i = 0; i <= 9; ++i)
-        item(ctl::lblSousa, i).setCaption(QStringLiteral("操作"));
+        item(ctl::lblSousa, i).setCaption(tr("操作"));
 
     Control &size = add(ControlKind::Label, ctl::lblGamenSize);
     size.move(125.9, 1.1);
@@ -65,14 +67,14 @@ void Form_Read_Me::createControls()
     size.setBackStyle(0);
     size.setForeColor(colors::Green);
     size.setFontSize(8.25);
-    size.setCaption(QStringLiteral("画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。"));
+    size.setCaption(tr("画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。"));
     Control &focus = add(ControlKind::Label, ctl::lblSetFocus);
     focus.setCaption(QStringLiteral("txtEsc-->"));
     focus.setVisible(false);
 
     for (int i = 0; i < 4; ++i)
         add(ControlKind::Menu, ctl::mnu_Form_Read_Me, i)
-            .setCaption(QString::fromUtf8(kMenuCaptions[i]));
+            .setCaption(tr(kMenuCaptions[i]));
 }
 
 void Form_Read_Me::Form_Load()
@@ -126,17 +128,17 @@ void Form_Read_Me::writeText()
 {
     Moji_X = 10;
     Moji_Y = 15;
-    Moji_Next(1, 0, -11, QStringLiteral("脳 の 活性化 の プログラムです。"));
-    Moji_Next(0, 2, 0, QStringLiteral("前頭前野を鍛えるソフトです。"));
-    Moji_Next(0, 2, 0, QStringLiteral("。"));
+    Moji_Next(1, 0, -11, tr("脳 の 活性化 の プログラムです。"));
+    Moji_Next(0, 2, 0, tr("前頭前野を鍛えるソフトです。"));
+    Moji_Next(0, 2, 0, tr("。"));
     Moji_Y = 160;
     Moji_Next(1, 1, 9, QString());
-    Moji_Next(3, 1, 9, QStringLiteral("改良点やトラブルが出た時は下記にご連絡下さい。"));
+    Moji_Next(3, 1, 9, tr("改良点やトラブルが出た時は下記にご連絡下さい。"));
     Moji_X = 95.5f;
     Moji_Y = Moji_Y - 3.5f;
     Moji_Next(3, 0, 0, QString());
     Moji_X = 10;
-    Moji_Next(-1, 1, 0, QStringLiteral("連絡先"));
+    Moji_Next(-1, 1, 0, tr("連絡先"));
     Moji_X = 30;
     Moji_Next(0, -3, 0, QString::fromUtf8(kContactPostal));
     Moji_Next(0, 0.5f, 0, QString::fromUtf8(kContactPhoneMail));

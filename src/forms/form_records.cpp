@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -30,7 +31,8 @@ namespace kirofen {
 
 namespace {
 
-const char *const kMenuCaptions[] = {"        <--- 戻る", "     印刷", "     CSV"};
+const char *const kMenuCaptions[] = {QT_TRANSLATE_NOOP("kirofen::Form_Records", "        <--- 戻る"),
+                                     QT_TRANSLATE_NOOP("kirofen::Form_Records", "     印刷"), "     CSV"};
 
 // As the Read Me: the window's place and size on the screen, in millimetres.
 constexpr double kLeftMm = 1.1, kTopMm = 11.1, kWidthMm = 268.8, kHeightMm = 188.9;
@@ -83,7 +85,8 @@ void header(int line, std::int16_t color, std::initializer_list<const char *> te
     Head_Color[static_cast<std::size_t>(line)] = color;
     std::size_t column = 1;
     for (const char *text : texts)
-        Head_Txt[column++][static_cast<std::size_t>(line)] = QString::fromUtf8(text);
+        Head_Txt[column++][static_cast<std::size_t>(line)] =
+            *text ? QCoreApplication::translate("kirofen::Form_Records", text) : QString();
 }
 
 void columns(std::initializer_list<std::pair<int, int>> widthAndDecimals)
@@ -199,7 +202,7 @@ Form_Records::Form_Records(const RecordStore &store, Form *home)
                 [this](int index) { mnu_Form_Records_Click(index); });
     chooseCsvFile = [this] {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return AskSaveFileName(this, QStringLiteral("記録を CSV に書き出す"),
+        return AskSaveFileName(this, tr("記録を CSV に書き出す"),
                                QDir(folder).filePath(QStringLiteral("kirofen-records.csv")),
                                QStringLiteral("CSV (*.csv)"));
     };
@@ -212,7 +215,7 @@ void Form_Records::createControls()
     surface().FontName = gothicFace();
     surface().FontSize = 9.75;
     for (int i = 0; i < 3; ++i)
-        add(ControlKind::Menu, ctl::mnu_Form_Records, i).setCaption(QString::fromUtf8(kMenuCaptions[i]));
+        add(ControlKind::Menu, ctl::mnu_Form_Records, i).setCaption(tr(kMenuCaptions[i]));
 }
 
 void Form_Records::Form_Load()
@@ -220,7 +223,7 @@ void Form_Records::Form_Load()
     beginLoad();
     show();
     setCaption(File_Date + QStringLiteral("  ") + Signature + QStringLiteral("     ") + Prog_Name +
-               QStringLiteral("     記録"));
+               tr("     記録"));
     drawRecords();
 }
 
@@ -257,14 +260,14 @@ bool Form_Records::exportCsv(const QString &path)
         if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
             QTextStream stream(&out);
             if (store_.writeGamesCsv(stream) && out.commit()) {
-                MsgBox(QStringLiteral("CSV に書き出しました。\n") + QDir::toNativeSeparators(path),
+                MsgBox(tr("CSV に書き出しました。\n") + QDir::toNativeSeparators(path),
                        MsgButtons::Ok, MsgIcon::Information, title);
                 return true;
             }
         }
         why = out.errorString();
     }
-    MsgBox(QStringLiteral("CSV に書き出せませんでした。\n") + QDir::toNativeSeparators(path) +
+    MsgBox(tr("CSV に書き出せませんでした。\n") + QDir::toNativeSeparators(path) +
                QStringLiteral("\n") + why,
            MsgButtons::Ok, MsgIcon::Warning, title);
     return false;
@@ -274,17 +277,17 @@ void Form_Records::drawRecords()
 {
     CurrentFormScope onForm(this);
     surface().Cls();
-    Moji(-3, 12, 13, 12, QStringLiteral("ゲームの記録"));
+    Moji(-3, 12, 13, 12, tr("ゲームの記録"));
     if (!store_.isOpen()) {
-        const QString why = store_.problem().isEmpty() ? QStringLiteral("記録のファイルが開かれていません。")
+        const QString why = store_.problem().isEmpty() ? tr("記録のファイルが開かれていません。")
                                                        : store_.problem();
-        Moji(1, 12, 26, 10, QStringLiteral("記録を保存できません: ") + why);
-        Moji(0, 12, 33, 10, QStringLiteral("ゲームはそのまま遊べます。"));
+        Moji(1, 12, 26, 10, tr("記録を保存できません: ") + why);
+        Moji(0, 12, 33, 10, tr("ゲームはそのまま遊べます。"));
         return;
     }
     const RecordsSummary summary = SummariseRecords(store_.games(), kTableRows, kChartGames);
     if (summary.recent.empty()) {
-        Moji(0, 12, 26, 10, QStringLiteral("まだ記録がありません。ゲームを終えると、ここに表示されます。"));
+        Moji(0, 12, 26, 10, tr("まだ記録がありません。ゲームを終えると、ここに表示されます。"));
         return;
     }
     drawTable(summary);
@@ -296,10 +299,18 @@ void Form_Records::drawRecords()
 void Form_Records::drawTable(const RecordsSummary &summary)
 {
     Moji(3, kRecentLeft + 2, kTableTop - 2, 9,
-         QStringLiteral("最近の %1 ゲーム (新しい順)").arg(summary.recent.size()));
+         tr("最近の %1 ゲーム (新しい順)").arg(summary.recent.size()));
     Row_Clear();
-    header(1, kBlue, {"日時", "回数", "待ち", "OK", "NG", "正答率", "平均", "中央", ""});
-    header(2, kBlue, {"", "", "(秒)", "", "", "(%)", "(ms)", "(ms)", ""});
+    header(1, kBlue, {QT_TRANSLATE_NOOP("kirofen::Form_Records", "日時"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "回数"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "待ち"),
+                      "OK",
+                      "NG",
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "正答率"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "平均"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "中央"),
+                      ""});
+    header(2, kBlue, {"", "", QT_TRANSLATE_NOOP("kirofen::Form_Records", "(秒)"), "", "", "(%)", "(ms)", "(ms)", ""});
     columns({{18, -1}, {5, 0}, {6, 1}, {5, 0}, {5, 0}, {7, -1}, {7, -1}, {7, -1}, {5, -1}});
     int row = 1;
     for (const GameRecord &g : summary.recent) {
@@ -312,7 +323,7 @@ void Form_Records::drawTable(const RecordsSummary &summary)
         Cell_Txt[6][r] = cell(decimals(g.accuracy(), 1), 7);
         Cell_Txt[7][r] = cell(decimals(g.meanMs, 0), 7);
         Cell_Txt[8][r] = cell(decimals(g.medianMs, 0), 7);
-        Cell_Txt[9][r] = g.finished ? QString() : QStringLiteral("中断");
+        Cell_Txt[9][r] = g.finished ? QString() : tr("中断");
         if (!g.finished)
             Row_Color[r] = kRed;
         ++row;
@@ -325,14 +336,24 @@ void Form_Records::drawTable(const RecordsSummary &summary)
 // accuracy of all.
 void Form_Records::drawBests(const RecordsSummary &summary)
 {
-    Moji(3, kBestsLeft + 2, kTableTop - 2, 9, QStringLiteral("自己ベスト (完了したゲーム)"));
+    Moji(3, kBestsLeft + 2, kTableTop - 2, 9, tr("自己ベスト (完了したゲーム)"));
     if (summary.bests.empty()) {
-        Moji(0, kBestsLeft + 2, kTableTop + 5, 9, QStringLiteral("完了したゲームはまだありません。"));
+        Moji(0, kBestsLeft + 2, kTableTop + 5, 9, tr("完了したゲームはまだありません。"));
         return;
     }
     Row_Clear();
-    header(1, kBlue, {"回数", "待ち", "ゲーム", "最速平均", "その日", "最高"});
-    header(2, kBlue, {"", "(秒)", "数", "(ms)", "", "正答率%"});
+    header(1, kBlue, {QT_TRANSLATE_NOOP("kirofen::Form_Records", "回数"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "待ち"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "ゲーム"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "最速平均"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "その日"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "最高")});
+    header(2, kBlue, {"",
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "(秒)"),
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "数"),
+                      "(ms)",
+                      "",
+                      QT_TRANSLATE_NOOP("kirofen::Form_Records", "正答率%")});
     columns({{5, 0}, {6, 1}, {7, 0}, {9, -1}, {12, -1}, {9, -1}});
     const int rows = std::min(static_cast<int>(summary.bests.size()), kBestRows);
     for (int row = 1; row <= rows; ++row) {
@@ -351,16 +372,16 @@ void Form_Records::drawBests(const RecordsSummary &summary)
     float y = kTableTop + 4;
     if (summary.bestAccuracy) {
         const GameRecord &g = *summary.bestAccuracy;
-        Moji(-3, kBestNoteLeft, y, 9, QStringLiteral("最高正答率"));
+        Moji(-3, kBestNoteLeft, y, 9, tr("最高正答率"));
         Moji(-1, kBestNoteLeft, y + 6, 12, decimals(g.accuracy(), 1) + QStringLiteral(" %"));
         Moji(0, kBestNoteLeft, y + 11, 8, LocalStartText(g));
         Moji(0, kBestNoteLeft, y + 15, 8,
-             QString::number(g.count) + QStringLiteral(" 回  待ち ") + waitText(g.waitS) + QStringLiteral(" 秒"));
+             tr("%1 回  待ち %2 秒").arg(QString::number(g.count), waitText(g.waitS)));
         y += 23;
     }
     const int more = static_cast<int>(summary.bests.size()) - rows;
     if (more > 0)
-        Moji(0, kBestNoteLeft, y, 8, QStringLiteral("ほか %1 組").arg(more));
+        Moji(0, kBestNoteLeft, y, 8, tr("ほか %1 組").arg(more));
 }
 
 namespace {
@@ -399,10 +420,10 @@ void drawChartLegend(float titleY)
     const float legendY = kAxisY - titleY - 1.2f; // figure Y of the legend's marks
     Gi(kMeanPen, 128, legendY, 136, legendY);
     Gc(kMeanDot, 132, legendY, 0.8f, 0, 360);
-    Moji(3, 138, titleY, 9, QStringLiteral("平均反応 (ms, 左の目盛り)"));
+    Moji(3, 138, titleY, 9, Form_Records::tr("平均反応 (ms, 左の目盛り)"));
     Gi(kAccuracyPen, 190, legendY, 198, legendY);
     Gg_Cross(kAccuracyMark, 194, legendY, 45, 1.3f);
-    Moji(1, 200, titleY, 9, QStringLiteral("正答率 (%, 右の目盛り)"));
+    Moji(1, 200, titleY, 9, Form_Records::tr("正答率 (%, 右の目盛り)"));
 }
 
 // Grid, the two scales and their labels, and the frame.
@@ -438,10 +459,10 @@ void drawChartGameAxis(const ChartPlacement &place, int firstNumber)
         }
     }
     Moji(0, kPlotLeft, kAxisY + 12, 8,
-         QStringLiteral("ゲームの順 (古い → 新しい)。番号は完了したゲームの通し番号です。"));
+         Form_Records::tr("ゲームの順 (古い → 新しい)。番号は完了したゲームの通し番号です。"));
     if (n >= 2)
         Gn(1, place.x(0), kPlotHeight, place.x(n - 1), kPlotHeight, kPlotHeight + 5, 0,
-           QStringLiteral("%1 ゲーム").arg(n), -1);
+           Form_Records::tr("%1 ゲーム").arg(n), -1);
 }
 
 // The two series: lines between neighbours, then the marks over them.
@@ -475,10 +496,10 @@ void drawChartSeries(const std::vector<GameRecord> &games, const ChartPlacement 
 void Form_Records::drawChart(const RecordsSummary &summary)
 {
     const float titleY = 89;
-    Moji(3, kPlotLeft - 18, titleY, 9, QStringLiteral("完了したゲームの推移"));
+    Moji(3, kPlotLeft - 18, titleY, 9, tr("完了したゲームの推移"));
     const std::vector<GameRecord> &games = summary.chart;
     if (games.empty()) {
-        Moji(0, kPlotLeft - 18, titleY + 7, 9, QStringLiteral("完了したゲームはまだありません。"));
+        Moji(0, kPlotLeft - 18, titleY + 7, 9, tr("完了したゲームはまだありません。"));
         return;
     }
 

@@ -8,6 +8,8 @@
 #include "framework/result_labels.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
+
 namespace kirofen {
 
 namespace {
@@ -17,9 +19,9 @@ struct Guide {
     const char *line1;
 };
 constexpr Guide kGuides[] = {
-    {"End_Inp", "変更がなければ 計算 を ｸﾘｯｸして下さい"},
-    {"optUse", "文字訂正"},
-    {"End", "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"},
+    {"End_Inp", QT_TRANSLATE_NOOP("kirofen::Sousa", "変更がなければ 計算 を ｸﾘｯｸして下さい")},
+    {"optUse", QT_TRANSLATE_NOOP("kirofen::Sousa", "文字訂正")},
+    {"End", QT_TRANSLATE_NOOP("kirofen::Sousa", "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい")},
 };
 constexpr int kGuideLines = 6;
 
@@ -43,7 +45,7 @@ void Sousa(const QString &keyword)
     }
 
     QString lines[kGuideLines + 1];
-    lines[1] = QString::fromUtf8(guide->line1);
+    lines[1] = QCoreApplication::translate("kirofen::Sousa", guide->line1);
     PubObj->item(ctl::lblSousa, 0).setVisible(true);
     for (int j = 1; j <= kGuideLines; ++j) {
         Control &label = PubObj->item(ctl::lblSousa, j);
