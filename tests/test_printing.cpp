@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -143,8 +144,13 @@ private slots:
         QCOMPARE(services_.printer->pages.size(), 1);
         QCOMPARE(services_.printer->jobs.at(0), QStringLiteral("Kirofen_Form1_20260102_100000"));
         const QImage page = services_.printer->pages.at(0);
-        // The designed screen at scale 1, as far as the window shows it.
-        QCOMPARE(page.size(), QRect(0, 0, 1024, 768).intersected(form_->canvas()->rect()).size());
+        // The designed screen at scale 1, as far as the window shows it:
+        // beyond the window's right edge the paper stays white.
+        const QRect shown = QRect(0, 0, 1024, 768).intersected(form_->canvas()->rect());
+        QVERIFY(shown.width() < page.width());
+        QVERIFY(areaHasInk(page, 0, 0, shown.width() / kPxPerMm, shown.height() / kPxPerMm));
+        QVERIFY(!areaHasInk(page, shown.width() / kPxPerMm + 0.3, 0, page.width() / kPxPerMm - 0.3,
+                            page.height() / kPxPerMm - 0.3));
         // No rule on paper (Line0 runs along the top), but the stamp.
         QVERIFY(!rowHasColor(page, 0, QColor(0, 0, 255)));
         QVERIFY(areaHasInk(page, 1, 2.5, 10, 4));
@@ -286,19 +292,44 @@ private slots:
     }
 
     // The system printer: with no printer set up, a one-page A4 landscape
-    // PDF in the documents folder.
+    // PDF in the documents folder, its texts as text in embedded fonts and
+    // its lines as lines: no picture of the page, only small ones of the
+    // controls with windows of their own, each fine enough for paper.
+    void realPrintToPdf_data()
+    {
+        QTest::addColumn<bool>("readMe");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Form1 in a game")
+            << false << "Kirofen_Form1_20260102_100000.pdf"
+            << QStringList{"FileName:Kirofen", "2026/01/02", "変化", "時間"};
+        QTest::newRow("Read Me") << true << "Kirofen_Form_Read_Me_20260102_100000.pdf"
+                                 << QStringList{"FileName:KirofenのRead_Me", "前頭前野を鍛えるソフトです"};
+    }
     void realPrintToPdf()
     {
+        QFETCH(bool, readMe);
+        QFETCH(QString, file);
+        QFETCH(QStringList, texts);
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a system printer is set up; the test would print on paper");
         installPrinter(nullptr); // the real one stands in again
-        form_->item(ctl::mnu_Form1, 2).action()->trigger();
-        const QString path = home_.path() + "/Documents/Kirofen_Form1_20260102_100000.pdf";
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        const QByteArray pdf = file.readAll();
+        if (readMe) {
+            form_->item(ctl::mnu_Form1, 1).action()->trigger();
+            form_->readMe()->item(ctl::mnu_Form_Read_Me, 2).action()->trigger();
+        } else {
+            form_->item(ctl::optN, 0).setValue(1);
+            QTest::mouseClick(form_->item(ctl::cmdStart).widget(), Qt::LeftButton);
+            QVERIFY(form_->item(ctl::cmdPause).visible());
+            form_->item(ctl::mnu_Form1, 2).action()->trigger();
+        }
+        const QString path = home_.path() + "/Documents/" + file;
+        if (qEnvironmentVariableIsSet("KIROFEN_LOOK"))
+            QFile::copy(path, qEnvironmentVariable("KIROFEN_LOOK") + "/" + file);
+        QFile pdfFile(path);
+        QVERIFY2(pdfFile.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray pdf = pdfFile.readAll();
         QVERIFY(pdf.startsWith("%PDF"));
-        QVERIFY(pdf.size() > 10 * 1024 && pdf.size() < 20 * 1024 * 1024);
         QCOMPARE(pdf.count(QByteArray("/Type /Page\n")) + pdf.count(QByteArray("/Type /Page\r")) +
                      pdf.count(QByteArray("/Type /Page ")) + pdf.count(QByteArray("/Type /Page/")),
                  qsizetype(1));
@@ -307,6 +338,33 @@ private slots:
         QVERIFY(box.hasMatch());
         QVERIFY(qAbs(box.captured(1).toDouble() - 842) < 2);
         QVERIFY(qAbs(box.captured(2).toDouble() - 595) < 2);
+
+        // The texts, read back from the file (spaces aside).
+        QString text = popplerTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        text.remove(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString &expected : texts)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text.left(400)));
+
+        // Every font goes with the file.
+        const QStringList fonts = popplerTool(QStringLiteral("pdffonts"), {path}).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(fonts.size() > 2);
+        for (const QString &line : fonts.mid(2))
+            QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))),
+                     qPrintable(line));
+
+        // Pictures: small, and of at least 300 dots per inch.
+        const QStringList images = popplerTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+                                       .split('\n', Qt::SkipEmptyParts);
+        QVERIFY(images.size() >= 2);
+        for (const QString &line : images.mid(2)) {
+            const QStringList f = line.simplified().split(' ');
+            QVERIFY2(f.size() >= 14, qPrintable(line));
+            const double width = f.at(3).toDouble(), height = f.at(4).toDouble();
+            const double xPpi = f.at(12).toDouble(), yPpi = f.at(13).toDouble();
+            QVERIFY2(xPpi >= 299 && yPpi >= 299, qPrintable(line));
+            // A4 landscape is 11.7 x 8.3 inches.
+            QVERIFY2(width / xPpi < 11.7 / 4 && height / yPpi < 8.3 / 4, qPrintable(line));
+        }
     }
 
     // Prints within one second never write over each other's files.
@@ -336,6 +394,18 @@ private slots:
     }
 
 private:
+    // What a tool of poppler-utils prints, which the test needs.
+    static QString popplerTool(const QString &tool, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(tool, arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            qWarning("%s did not run (is poppler-utils installed? scripts/setup.sh installs it)",
+                     qPrintable(tool));
+            return QString();
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
     static const SurfaceOp *findText(const Form &form, const QString &text)
     {
         for (const SurfaceOp &op : form.surface().ops())
