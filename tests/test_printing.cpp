@@ -10,6 +10,7 @@
 #include "forms/form_read_me.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
+#include "platform/notice.h"
 #include "framework/an_mode.h"
 #include "framework/program_info.h"
 #include "framework/printing.h"
@@ -17,6 +18,8 @@
 #include "framework/wait.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -393,6 +396,178 @@ private slots:
         QCOMPARE(first.readAll(), firstBytes);
     }
 
+    // A name taken by anyone, this program or another, is never written
+    // over: a print beside an existing _2 takes _3, and the files before
+    // keep their bytes.
+    void takenNamesAreNeverWrittenOver()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        installPrinter(nullptr);
+        services_.clock->current = QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9));
+        const QString base = home_.path() + "/Documents/Kirofen_Form1_20260506_070809";
+        QVERIFY(QDir().mkpath(home_.path() + "/Documents"));
+        const QByteArray theirs("another program's file");
+        QVERIFY(writeFile(base + "_2.pdf", theirs));
+        QAction *print = form_->item(ctl::mnu_Form1, 2).action();
+        print->trigger();
+        const QByteArray first = readFile(base + ".pdf");
+        QVERIFY(first.startsWith("%PDF"));
+        print->trigger();
+        QVERIFY(readFile(base + "_3.pdf").startsWith("%PDF"));
+        QCOMPARE(readFile(base + ".pdf"), first);
+        QCOMPARE(readFile(base + "_2.pdf"), theirs);
+        QVERIFY(!QFileInfo::exists(base + "_4.pdf"));
+    }
+
+    // Two programs printing the same job at the same moment each keep a
+    // file of their own.
+    void twoProgramsAtOnceKeepTwoFiles()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/.config");
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess programs[2];
+        for (QProcess &program : programs) {
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(KIROFEN_PRINT_AT_ONCE), {QStringLiteral("Kirofen_Same_Job")});
+            QVERIFY(program.waitForStarted());
+        }
+        // Both wait at their start line; one write each lets them go.
+        for (QProcess &program : programs)
+            program.write("go\n");
+        QStringList written;
+        for (QProcess &program : programs) {
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitCode(), 0);
+            written << QString::fromLocal8Bit(program.readAllStandardOutput()).trimmed();
+        }
+        written.sort();
+        const QString base = home.path() + "/Documents/Kirofen_Same_Job";
+        QCOMPARE(written, QStringList({base + ".pdf", base + "_2.pdf"}));
+        for (const QString &file : written)
+            QVERIFY2(readFile(file).startsWith("%PDF"), qPrintable(file));
+    }
+
+    // A documents folder that cannot take the PDF sends it to the home
+    // folder, and the player is told; with no folder at all, the player
+    // learns that nothing was printed. Neither takes a message box.
+    void unusableFolders_data()
+    {
+        QTest::addColumn<bool>("homeUsable");
+        QTest::newRow("documents a plain file") << true;
+        QTest::newRow("home a plain file too") << false;
+    }
+    void unusableFolders()
+    {
+        QFETCH(bool, homeUsable);
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        installPrinter(nullptr);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString home = root.path() + (homeUsable ? "/home" : "/home-file");
+        const QByteArray plain("not a folder");
+        if (homeUsable) {
+            QVERIFY(QDir().mkpath(home));
+            QVERIFY(writeFile(home + "/Documents", plain));
+        } else {
+            QVERIFY(writeFile(home, plain));
+        }
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (root.path() + "/config").toLocal8Bit());
+        form_->item(ctl::mnu_Form1, 2).action()->trigger();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+        QVERIFY(services_.messages->shown.isEmpty());
+        const QLabel *notice = noticeOf(*form_);
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        const QString file = home + "/Kirofen_Form1_20260102_100000.pdf";
+        if (homeUsable) {
+            QVERIFY(readFile(file).startsWith("%PDF"));
+            QCOMPARE(readFile(home + "/Documents"), plain);
+            // The home folder as "~".
+            QVERIFY2(notice->toolTip().contains(QStringLiteral("~/Documents が使えない")) &&
+                         notice->toolTip().endsWith(QStringLiteral("~/Kirofen_Form1_20260102_100000.pdf")),
+                     qPrintable(notice->toolTip()));
+        } else {
+            QCOMPARE(readFile(home), plain);
+            QVERIFY2(notice->toolTip().startsWith(QStringLiteral("印刷できませんでした")),
+                     qPrintable(notice->toolTip()));
+        }
+    }
+
+    // What the player is told, in passing on the menu bar: where the PDF
+    // went, or why nothing was printed; a printer's print goes unremarked.
+    // The menu's items and the drawing area stay as they were, and the
+    // line goes when its time is up.
+    void playerIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("unusable");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("told");
+        const QString file = QDir::homePath() + "/Documents/Kirofen_Form1_20260102_100000.pdf";
+        QTest::newRow("written") << int(PrintOutcome::Written) << "" << ""
+                                 << "PDF に印刷しました: ~/Documents/Kirofen_Form1_20260102_100000.pdf";
+        QTest::newRow("written elsewhere")
+            << int(PrintOutcome::Written) << QDir::homePath() + "/Documents" << "フォルダではありません"
+            << "~/Documents が使えないため (フォルダではありません)、PDF はこちらに: "
+               "~/Documents/Kirofen_Form1_20260102_100000.pdf";
+        QTest::newRow("failed") << int(PrintOutcome::Failed) << "" << "No space left on device"
+                                << "印刷できませんでした: No space left on device";
+        QTest::newRow("on a printer") << int(PrintOutcome::Printed) << "" << "" << "";
+    }
+    void playerIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, unusable);
+        QFETCH(QString, reason);
+        QFETCH(QString, told);
+        form_->resize(1024, 800);
+        QMenuBar *bar = form_->menuBar();
+        QList<QRect> items;
+        for (QAction *action : bar->actions())
+            items << bar->actionGeometry(action);
+        const QSize canvas = form_->canvas()->size();
+        const int barHeight = bar->height();
+        services_.printer->outcome = PrintOutcome{PrintOutcome::Kind(kind),
+                                                  QDir::homePath() + "/Documents/Kirofen_Form1_20260102_100000.pdf",
+                                                  unusable, reason};
+        form_->item(ctl::mnu_Form1, 2).action()->trigger();
+        QCOMPARE(services_.printer->pages.size(), 1);
+        QVERIFY(services_.messages->shown.isEmpty());
+        QLabel *notice = noticeOf(*form_);
+        if (told.isEmpty()) {
+            QVERIFY(!notice);
+            return;
+        }
+        QVERIFY(notice);
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->toolTip(), told);
+        QVERIFY(!notice->text().isEmpty());
+        // Right of the items, none of them moved or gone into an overflow.
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(bar->actionGeometry(bar->actions().at(i)), items.at(i));
+        QVERIFY(notice->geometry().left() > items.last().right());
+        QCOMPARE(bar->height(), barHeight);
+        QCOMPARE(form_->canvas()->size(), canvas);
+        // Its time up, the line goes.
+        auto *timer = notice->findChild<QTimer *>(QStringLiteral("noticeTimer"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), kNoticeSeconds * 1000);
+        timer->start(0);
+        QTRY_VERIFY(notice->isHidden());
+    }
+
 private:
     // What a tool of poppler-utils prints, which the test needs.
     static QString popplerTool(const QString &tool, const QStringList &arguments)
@@ -405,6 +580,20 @@ private:
             return QString();
         }
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    static bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size();
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QLabel *noticeOf(const Form &form)
+    {
+        return form.menuBar()->findChild<QLabel *>(QStringLiteral("printNotice"));
     }
     static const SurfaceOp *findText(const Form &form, const QString &text)
     {
