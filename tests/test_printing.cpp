@@ -5,6 +5,7 @@
 #include "framework/control_names.h"
 #include "forms/form1_design.h"
 #include "fixture.h"
+#include "poppler.h"
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -343,20 +345,19 @@ private slots:
         QVERIFY(qAbs(box.captured(2).toDouble() - 595) < 2);
 
         // The texts, read back from the file (spaces aside).
-        QString text = popplerTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-        text.remove(QRegularExpression(QStringLiteral("\\s+")));
+        const QString text = pdfTextWithoutSpaces(path);
         for (const QString &expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text.left(400)));
 
         // Every font goes with the file.
-        const QStringList fonts = popplerTool(QStringLiteral("pdffonts"), {path}).split('\n', Qt::SkipEmptyParts);
+        const QStringList fonts = popplerOutput(QStringLiteral("pdffonts"), {path}).split('\n', Qt::SkipEmptyParts);
         QVERIFY(fonts.size() > 2);
         for (const QString &line : fonts.mid(2))
             QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))),
                      qPrintable(line));
 
         // Pictures: small, and of at least 300 dots per inch.
-        const QStringList images = popplerTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+        const QStringList images = popplerOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                                        .split('\n', Qt::SkipEmptyParts);
         QVERIFY(images.size() >= 2);
         for (const QString &line : images.mid(2)) {
@@ -569,18 +570,6 @@ private slots:
     }
 
 private:
-    // What a tool of poppler-utils prints, which the test needs.
-    static QString popplerTool(const QString &tool, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(tool, arguments);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            qWarning("%s did not run (is poppler-utils installed? scripts/setup.sh installs it)",
-                     qPrintable(tool));
-            return QString();
-        }
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
     static bool writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
