@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(button.caption(), QString());
         QCOMPARE(button.backStyle(), 0);
         QCOMPARE(button.borderStyle(), 0);
-        QCOMPARE(QRectF(button.left(), button.top(), button.width(), button.height()), QRectF(200, 2, 19.4, 6));
+        QCOMPARE(QRectF(button.left(), button.top(), button.width(), button.height()), QRectF(148, 2, 19.4, 6));
         const QString next = QStringLiteral("次のﾍﾟ-ｼﾞへ　"), previous = QStringLiteral("前のﾍﾟ-ｼﾞへ　");
         // What the face says, and that it shows on the screen through the
         // label: the frame's blue at the middle of its lower edge.
@@ -322,7 +322,7 @@ private slots:
             auto bluish = [](const QColor &c) { return c.blue() >= 200 && c.red() <= 150 && c.green() <= 150; };
             QColor under;
             for (int y = int(6.4 * k); y <= int(7.4 * k) && !bluish(under); ++y)
-                under = screen.pixelColor(int(209.5 * k), y);
+                under = screen.pixelColor(int(157.5 * k), y);
             if (!bluish(under))
                 return QStringLiteral("hidden: ") + under.name();
             return hasNext ? next : previous;
@@ -355,7 +355,7 @@ private slots:
         alone.Form_Load();
         QCOMPARE(G_Page, std::int16_t(0));
         const QStringList drawn = drawing();
-        QCOMPARE(drawn.last(), QStringLiteral("fill 200,6.9 219,3.1 #ffffff"));
+        QCOMPARE(drawn.last(), QStringLiteral("fill 148,6.9 167,3.1 #ffffff"));
         QTest::mouseClick(alone.item(ctl::lblChange).widget(), Qt::LeftButton);
         QCOMPARE(alone.pageIndex(), 0);
         QCOMPARE(drawing(), drawn);
