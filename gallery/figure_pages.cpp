@@ -31,7 +31,7 @@ namespace {
 // shows of the form (down to form Y 190.5), below the page-change button.
 // The headings at the top start right of where a print stamps the date
 // (digits at form X 1 to 4, Y 7 to 15).
-constexpr float kTopHeadingLeft = 6;
+constexpr float kTopHeadingLeft = 8;
 
 void plainFrame()
 {
