@@ -329,8 +329,6 @@ private slots:
             form_->item(ctl::mnu_Form1, 2).action()->trigger();
         }
         const QString path = home_.path() + "/Documents/" + file;
-        if (qEnvironmentVariableIsSet("KIROFEN_LOOK"))
-            QFile::copy(path, qEnvironmentVariable("KIROFEN_LOOK") + "/" + file);
         QFile pdfFile(path);
         QVERIFY2(pdfFile.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray pdf = pdfFile.readAll();

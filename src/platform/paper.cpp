@@ -168,7 +168,9 @@ void paintWidget(QPainter &p, QWidget *widget, const QRect &place, double canvas
                    QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    widget->render(&picture);
+    // Only what the widget paints: where it leaves its background to the
+    // canvas on the screen, the paper shows through.
+    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     p.drawImage(QRectF(place), picture);
 }
 
