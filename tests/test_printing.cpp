@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTimer>
@@ -531,7 +532,8 @@ private slots:
         QFETCH(QString, unusable);
         QFETCH(QString, reason);
         QFETCH(QString, told);
-        form_->resize(1024, 800);
+        // The window as it settles once shown, before anything is printed.
+        QCoreApplication::processEvents();
         QMenuBar *bar = form_->menuBar();
         QList<QRect> items;
         for (QAction *action : bar->actions())
@@ -553,10 +555,15 @@ private slots:
         QVERIFY(!notice->isHidden());
         QCOMPARE(notice->toolTip(), told);
         QVERIFY(!notice->text().isEmpty());
-        // Right of the items, none of them moved or gone into an overflow.
+        // Right of the items, none of them moved or gone into the overflow
+        // menu (whose button the bar shows then).
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(bar->actionGeometry(bar->actions().at(i)), items.at(i));
+        for (const QToolButton *button : bar->findChildren<QToolButton *>())
+            QVERIFY2(button->isHidden(), qPrintable(button->objectName()));
         QVERIFY(notice->geometry().left() > items.last().right());
+        QVERIFY(bar->rect().contains(notice->geometry()));
+        QCoreApplication::processEvents();
         QCOMPARE(bar->height(), barHeight);
         QCOMPARE(form_->canvas()->size(), canvas);
         // Its time up, the line goes.

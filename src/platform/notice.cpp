@@ -4,6 +4,7 @@
 #include "platform/form.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,41 +13,77 @@
 
 namespace kirofen {
 
+namespace {
+
+// The line lies over the bar, outside the bar's own layout: the bar's
+// size, its items and the window below stay just as they were. It keeps
+// to the room right of the items, again whenever the bar changes size.
+class NoticeLabel final : public QLabel {
+public:
+    explicit NoticeLabel(QMenuBar *bar) : QLabel(bar), bar_(bar)
+    {
+        setObjectName(QStringLiteral("printNotice"));
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        timer_.setObjectName(QStringLiteral("noticeTimer"));
+        timer_.setParent(this);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+        bar->installEventFilter(this);
+    }
+
+    void say(const QString &text)
+    {
+        text_ = text;
+        setToolTip(text);
+        place();
+        show();
+        raise();
+        timer_.start(kNoticeSeconds * 1000);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == bar_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) &&
+            isVisible())
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        int itemsEnd = 0;
+        for (QAction *action : bar_->actions())
+            if (action->isVisible())
+                itemsEnd = std::max(itemsEnd, bar_->actionGeometry(action).right() + 1);
+        setFont(bar_->font());
+        const QFontMetrics metrics(font());
+        const int gap = metrics.averageCharWidth() * 2;
+        const int left = itemsEnd + gap;
+        const int width = std::max(0, bar_->width() - left - gap);
+        setText(metrics.elidedText(text_, Qt::ElideMiddle, width));
+        setGeometry(left, 0, width, bar_->height());
+    }
+
+    QMenuBar *bar_;
+    QTimer timer_;
+    QString text_;
+};
+
+} // namespace
+
 QLabel *showNotice(Form &form, const QString &text)
 {
     QMenuBar *bar = form.menuBar();
-    int itemsEnd = -1;
-    for (QAction *action : bar->actions())
-        if (action->isVisible())
-            itemsEnd = std::max(itemsEnd, bar->actionGeometry(action).right());
-    if (itemsEnd < 0)
+    const auto items = bar->actions();
+    if (std::none_of(items.begin(), items.end(), [](const QAction *a) { return a->isVisible(); }))
         return nullptr;
-
-    auto *label = qobject_cast<QLabel *>(bar->cornerWidget(Qt::TopRightCorner));
-    if (!label) {
-        label = new QLabel(bar);
-        label->setObjectName(QStringLiteral("printNotice"));
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *timer = new QTimer(label);
-        timer->setObjectName(QStringLiteral("noticeTimer"));
-        timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, label, &QLabel::hide);
-        bar->setCornerWidget(label, Qt::TopRightCorner);
-    }
-    label->setFont(bar->font());
-    // No taller than the bar, so that the bar (and the drawing area below
-    // it) keeps its height; no wider than the room right of the items, so
-    // that none of them moves into an overflow menu.
-    const int margin = QFontMetrics(bar->font()).averageCharWidth() * 2;
-    const int room = std::max(0, bar->width() - itemsEnd - 1 - 2 * margin);
-    label->setFixedHeight(std::max(1, bar->height() - 2));
-    label->setFixedWidth(room + margin);
-    label->setContentsMargins(0, 0, margin, 0);
-    label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, room));
-    label->setToolTip(text);
-    label->show();
-    label->findChild<QTimer *>(QStringLiteral("noticeTimer"))->start(kNoticeSeconds * 1000);
+    auto *label = bar->findChild<NoticeLabel *>(QStringLiteral("printNotice"), Qt::FindDirectChildrenOnly);
+    if (!label)
+        label = new NoticeLabel(bar);
+    label->say(text);
     return label;
 }
 
