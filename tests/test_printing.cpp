@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -420,12 +421,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(base + "_4.pdf"));
     }
 
-    // Two programs printing the same job at the same moment each keep a
-    // file of their own.
-    void twoProgramsAtOnceKeepTwoFiles()
+    // Two programs printing the same job at the same moment, page after
+    // page, each keep a file for every page: as many files as pages, each
+    // holding the page printed into it.
+    void twoProgramsAtOnceKeepEveryPage()
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a system printer is set up; the test would print on paper");
+        constexpr int kPages = 15;
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -433,25 +436,32 @@ private slots:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/.config");
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess programs[2];
-        for (QProcess &program : programs) {
-            program.setProcessEnvironment(env);
-            program.start(QStringLiteral(KIROFEN_PRINT_AT_ONCE), {QStringLiteral("Kirofen_Same_Job")});
-            QVERIFY(program.waitForStarted());
+        const QString marks[2] = {QStringLiteral("A"), QStringLiteral("B")};
+        for (int i = 0; i < 2; ++i) {
+            programs[i].setProcessEnvironment(env);
+            programs[i].start(QStringLiteral(KIROFEN_PRINT_AT_ONCE),
+                              {QStringLiteral("Kirofen_Same_Job"), marks[i], QString::number(kPages)});
+            QVERIFY(programs[i].waitForStarted());
         }
         // Both wait at their start line; one write each lets them go.
         for (QProcess &program : programs)
             program.write("go\n");
-        QStringList written;
+        QSet<QString> written;
         for (QProcess &program : programs) {
-            QVERIFY(program.waitForFinished(60000));
+            QVERIFY(program.waitForFinished(120000));
             QCOMPARE(program.exitCode(), 0);
-            written << QString::fromLocal8Bit(program.readAllStandardOutput()).trimmed();
+            for (const QString &line : QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+                written.insert(line);
         }
-        written.sort();
-        const QString base = home.path() + "/Documents/Kirofen_Same_Job";
-        QCOMPARE(written, QStringList({base + ".pdf", base + "_2.pdf"}));
+        QCOMPARE(written.size(), 2 * kPages);
+        QSet<QString> pages;
         for (const QString &file : written)
-            QVERIFY2(readFile(file).startsWith("%PDF"), qPrintable(file));
+            pages.insert(pdfTextWithoutSpaces(file));
+        QSet<QString> expected;
+        for (const QString &mark : marks)
+            for (int page = 1; page <= kPages; ++page)
+                expected.insert(mark + '-' + QString::number(page));
+        QCOMPARE(pages, expected);
     }
 
     // A documents folder that cannot take the PDF sends it to the home

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Prints one page with the program's real printer once a line comes on its
-// standard input, so that a test can start several and let them print at
-// the same moment; writes where the PDF went on its standard output.
-// Usage: print_at_once JOB_NAME
+// Prints pages with the program's real printer, one after another, once a
+// line comes on its standard input, so that a test can start several and
+// let them print at the same moment; each page says which program and
+// which page it is ("MARK-3"). Writes where each PDF went on its standard
+// output, a line each.
+// Usage: print_at_once JOB_NAME MARK PAGES
 
 #include "platform/services.h"
 
@@ -17,17 +19,22 @@ using namespace kirofen;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2)
+    if (argc != 4)
         return 2;
     const QString job = QString::fromLocal8Bit(argv[1]);
+    const QString mark = QString::fromLocal8Bit(argv[2]);
+    const int pages = QString::fromLocal8Bit(argv[3]).toInt();
     std::string go;
     std::getline(std::cin, go);
-    const PrintOutcome outcome = printerService().printPage(
-        [&job](QPainter &p, const QRectF &area) { p.drawText(area, Qt::AlignCenter, job); }, job);
-    if (outcome.kind != PrintOutcome::Written) {
-        std::fprintf(stderr, "not written: %s\n", qPrintable(outcome.reason));
-        return 1;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = mark + QLatin1Char('-') + QString::number(page);
+        const PrintOutcome outcome = printerService().printPage(
+            [&text](QPainter &p, const QRectF &area) { p.drawText(area, Qt::AlignCenter, text); }, job);
+        if (outcome.kind != PrintOutcome::Written) {
+            std::fprintf(stderr, "not written: %s\n", qPrintable(outcome.reason));
+            return 1;
+        }
+        std::printf("%s\n", outcome.file.toLocal8Bit().constData());
     }
-    std::printf("%s\n", outcome.file.toLocal8Bit().constData());
     return 0;
 }
