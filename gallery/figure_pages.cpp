@@ -29,6 +29,9 @@ namespace {
 // Figure Y 0 lies at form Y 184; the pages use figure X 0-200 and Y -6 to
 // 175, which keeps them left of the text grid and within what a wide window
 // shows of the form (down to form Y 190.5), below the page-change button.
+// The headings at the top start right of where a print stamps the date
+// (digits at form X 1 to 4, Y 7 to 15).
+constexpr float kTopHeadingLeft = 8;
 
 void plainFrame()
 {
@@ -59,7 +62,7 @@ void hatch(float x1, float y1, float x2, float y2)
 void segmentsPage()
 {
     plainFrame();
-    heading(5, 170, "Gi: Typ 1-8 (units digit)");
+    heading(kTopHeadingLeft, 170, "Gi: Typ 1-8 (units digit)");
     const struct {
         float code;
         const char *text;
@@ -158,7 +161,7 @@ void arcsPage()
          {5.9f, 150, -120, "Gc(5.9) sweep -120"}},
     };
     const float ys[] = {148, 98, 48};
-    heading(2, 170, "Gc: plain arcs (row 1), fills (hundreds digit, row 2), arrow heads (row 3)");
+    heading(kTopHeadingLeft, 170, "Gc: plain arcs (row 1), fills (hundreds digit, row 2), arrow heads (row 3)");
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 5; ++c) {
             const Cell &cell = rows[r][c];
@@ -191,7 +194,7 @@ void threePointsPage()
         {-1.9f, 110, 45, {18, -6, -14, 14, -10, -16}, "Gc_3P(-1.9) with cross"},
         {1.009f, 175, 45, {-20, -12, 0, 0, 20, 12}, "on one line: Gi, row 0 kept"},
     };
-    heading(2, 170, "Gc_3P: the arc from point 1 through 2 to 3; row 0 of Pnt_Tab under each");
+    heading(kTopHeadingLeft, 170, "Gc_3P: the arc from point 1 through 2 to 3; row 0 of Pnt_Tab under each");
     for (const Case &c : cases) {
         const float x1 = c.cx + c.p[0], y1 = c.cy + c.p[1];
         const float x2 = c.cx + c.p[2], y2 = c.cy + c.p[3];
@@ -219,7 +222,7 @@ void threePointsPage()
 void textsPage()
 {
     plainFrame();
-    heading(5, 170, "Gg_Text: colour, bold, underline");
+    heading(kTopHeadingLeft, 170, "Gg_Text: colour, bold, underline");
     hatch(5, 96, 95, 165);
     const struct {
         float code;
@@ -288,7 +291,7 @@ void dimensionsPage()
     const double keptSize = s.FontSize;
     s.FontSize = 9;
 
-    heading(2, 170, "Gn, horizontal kinds: fitting and not");
+    heading(kTopHeadingLeft, 170, "Gn, horizontal kinds: fitting and not");
     markAll({{10, 140}, {60, 140}, {75, 140}, {87, 140}, {105, 140}, {110, 140}, {160, 140}, {165, 140}});
     Gn(1, 10, 140, 60, 140, 150, 0, "A", 0);
     label(10, 132, "Gn(1) fits");
@@ -340,7 +343,7 @@ void dimensionsPage()
 void rectanglesPage()
 {
     plainFrame();
-    heading(2, 170, "Gs anchors: units digit 1 C1, 2 middle of C1-C4, 3 centre; negative: centre lines");
+    heading(kTopHeadingLeft, 170, "Gs anchors: units digit 1 C1, 2 middle of C1-C4, 3 centre; negative: centre lines");
     Gs(1.9f, 10, 140, 0, 30, 15, 0);
     mark(10, 140);
     for (std::size_t i = 1; i <= 4; ++i)
@@ -405,7 +408,7 @@ void shaftRows()
 void profilesPage()
 {
     plainFrame();
-    heading(2, 170, "Gg_Poly: the rows of Pnt_Tab turned by A about (X, Y); K = integer part");
+    heading(kTopHeadingLeft, 170, "Gg_Poly: the rows of Pnt_Tab turned by A about (X, Y); K = integer part");
     const struct {
         float code;
         const char *text;
@@ -434,7 +437,7 @@ void profilesPage()
 void blockArrowsPage()
 {
     plainFrame();
-    heading(2, 170, "Gg_Block_Arrow: tip at (X, Y), head G mm (integer part), L mm long");
+    heading(kTopHeadingLeft, 170, "Gg_Block_Arrow: tip at (X, Y), head G mm (integer part), L mm long");
     Gg_Block_Arrow(5.009f, 60, 150, 0, 40);
     mark(60, 150);
     label(66, 149, "Gg_Block_Arrow(5.009, 0, 40)");
@@ -466,7 +469,7 @@ void guideCircle(float x, float y, float r) { Gc(-1.555f, x, y, r, 0, 360); }
 void leadersPage()
 {
     plainFrame();
-    heading(2, 170, "Gg_Leader: slant by code 1 60, 2 120, 3 240, 4 300, else degrees; label Text & R");
+    heading(kTopHeadingLeft, 170, "Gg_Leader: slant by code 1 60, 2 120, 3 240, 4 300, else degrees; label Text & R");
 
     // Codes 1 and 3 on one circle, 2 and 4 on another.
     guideCircle(40, 122, 14);
@@ -535,7 +538,7 @@ void showRows(float x, float y, int first, int last)
 void outlinesPage()
 {
     plainFrame();
-    heading(2, 170, "Draw_R: a belt around circles (flag 1 / -1) and rounded corners (flag 0)");
+    heading(kTopHeadingLeft, 170, "Draw_R: a belt around circles (flag 1 / -1) and rounded corners (flag 0)");
 
     outlineRows(1, {{{1, 0, 0, 12}}, {{1, 45, 0, 6}}});
     showRows(22, 140, 1, 2);
@@ -624,7 +627,7 @@ void framePage()
     turnedLabel(0, 10, 25, "R12");
 
     plainFrame();
-    heading(2, 170, "G_X0 150, G_Y0 100, G_Ang 30, G_Scale 2: shapes turn, texts keep upright");
+    heading(kTopHeadingLeft, 170, "G_X0 150, G_Y0 100, G_Ang 30, G_Scale 2: shapes turn, texts keep upright");
     label(2, 162, "Gg_Scale(1, 380, 0, 100, 0) = " + NumText(Gg_Scale(1, 380, 0, 100, 0)) +
                       "   Gg_Scale(0, 500, 0, 100, 0) = " + NumText(Gg_Scale(0, 500, 0, 100, 0)));
     label(2, 5, "red cross: the figure's origin; dimension lines without labels (Keta -1), "

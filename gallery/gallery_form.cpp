@@ -16,8 +16,10 @@ namespace {
 const char *const kMenuCaptions[] = {"前のページ", "次のページ", "印刷", "終了"};
 
 // The page-change button: the middle of its left edge on the form, at the
-// top right of the drawing area, above every page's drawing.
-constexpr double kButtonLeft = 184;
+// top of the drawing area, above every page's drawing, left of where a
+// print stamps the date and time (from X 170; the focus box stands at the
+// drawing area's right end, X 204).
+constexpr double kButtonLeft = 148;
 constexpr double kButtonMiddle = 5;
 // The label stands this far above the middle of the face (it is 6 mm high).
 constexpr double kLabelAbove = 3;

@@ -15,6 +15,7 @@
 #include "drawing.h"
 #include "fakes.h"
 #include "form_test.h"
+#include "poppler.h"
 #include "gallery_form.h"
 #include "pages.h"
 #include "figures/page_button.h"
@@ -24,6 +25,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -299,7 +302,7 @@ private slots:
         QCOMPARE(button.caption(), QString());
         QCOMPARE(button.backStyle(), 0);
         QCOMPARE(button.borderStyle(), 0);
-        QCOMPARE(QRectF(button.left(), button.top(), button.width(), button.height()), QRectF(184, 2, 19.4, 6));
+        QCOMPARE(QRectF(button.left(), button.top(), button.width(), button.height()), QRectF(148, 2, 19.4, 6));
         const QString next = QStringLiteral("次のﾍﾟ-ｼﾞへ　"), previous = QStringLiteral("前のﾍﾟ-ｼﾞへ　");
         // What the face says, and that it shows on the screen through the
         // label: the frame's blue at the middle of its lower edge.
@@ -313,7 +316,7 @@ private slots:
             auto bluish = [](const QColor &c) { return c.blue() >= 200 && c.red() <= 150 && c.green() <= 150; };
             QColor under;
             for (int y = int(6.4 * k); y <= int(7.4 * k) && !bluish(under); ++y)
-                under = screen.pixelColor(int(193.5 * k), y);
+                under = screen.pixelColor(int(157.5 * k), y);
             if (!bluish(under))
                 return QStringLiteral("hidden: ") + under.name();
             return hasNext ? next : previous;
@@ -346,10 +349,38 @@ private slots:
         alone.Form_Load();
         QCOMPARE(G_Page, std::int16_t(0));
         const QStringList drawn = drawing();
-        QCOMPARE(drawn.last(), QStringLiteral("fill 184,6.9 203,3.1 #ffffff"));
+        QCOMPARE(drawn.last(), QStringLiteral("fill 148,6.9 167,3.1 #ffffff"));
         QTest::mouseClick(alone.item(ctl::lblChange).widget(), Qt::LeftButton);
         QCOMPARE(alone.pageIndex(), 0);
         QCOMPARE(drawing(), drawn);
+        verifyNothingShownOrEnded();
+    }
+
+    // On paper, a table page holds its headings and numbers as text.
+    void printedTableGivesItsNumbers()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+        installPrinter(nullptr);
+        form_->Form_Load();
+        int table = -1;
+        for (int i = 0; i < int(form_->pages().size()); ++i)
+            if (form_->pages()[std::size_t(i)].caption.startsWith(QStringLiteral("PrintiL")))
+                table = i;
+        QVERIFY(table >= 0);
+        form_->showPage(table);
+        form_->item(ctl::mnu_Gallery, 2).action()->trigger();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        const QString text =
+            pdfTextWithoutSpaces(home.path() + "/Documents/Kirofen_Gallery_20260102_100000.pdf");
+        for (const char *expected : {"材料", "鋼B", "1234.6", "-40.5", "12.25", ".125", "FileName:Kirofen"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " not in: " + text));
         verifyNothingShownOrEnded();
     }
 

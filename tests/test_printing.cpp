@@ -5,11 +5,13 @@
 #include "framework/control_names.h"
 #include "forms/form1_design.h"
 #include "form_test.h"
+#include "poppler.h"
 #include "draw/text.h"
 #include "forms/form1.h"
 #include "forms/form_read_me.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
+#include "platform/notice.h"
 #include "framework/an_mode.h"
 #include "framework/program_info.h"
 #include "framework/printing.h"
@@ -17,7 +19,13 @@
 #include "framework/wait.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -141,8 +149,13 @@ private slots:
         QCOMPARE(services_.printer->pages.size(), 1);
         QCOMPARE(services_.printer->jobs.at(0), QStringLiteral("Kirofen_Form1_20260102_100000"));
         const QImage page = services_.printer->pages.at(0);
-        // The designed screen at scale 1, as far as the window shows it.
-        QCOMPARE(page.size(), QRect(0, 0, 1024, 768).intersected(form_->canvas()->rect()).size());
+        // The designed screen at scale 1, as far as the window shows it:
+        // beyond the window's right edge the paper stays white.
+        const QRect shown = QRect(0, 0, 1024, 768).intersected(form_->canvas()->rect());
+        QVERIFY(shown.width() < page.width());
+        QVERIFY(areaHasInk(page, 0, 0, shown.width() / kPxPerMm, shown.height() / kPxPerMm));
+        QVERIFY(!areaHasInk(page, shown.width() / kPxPerMm + 0.3, 0, page.width() / kPxPerMm - 0.3,
+                            page.height() / kPxPerMm - 0.3));
         // No rule on paper (Line0 runs along the top), but the stamp.
         QVERIFY(!rowHasColor(page, 0, QColor(0, 0, 255)));
         QVERIFY(areaHasInk(page, 1, 2.5, 10, 4));
@@ -284,19 +297,42 @@ private slots:
     }
 
     // The system printer: with no printer set up, a one-page A4 landscape
-    // PDF in the documents folder.
+    // PDF in the documents folder, its texts as text in embedded fonts and
+    // its lines as lines: no picture of the page, only small ones of the
+    // controls with windows of their own, each fine enough for paper.
+    void realPrintToPdf_data()
+    {
+        QTest::addColumn<bool>("readMe");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Form1 in a game")
+            << false << "Kirofen_Form1_20260102_100000.pdf"
+            << QStringList{"FileName:Kirofen", "2026/01/02", "変化", "時間"};
+        QTest::newRow("Read Me") << true << "Kirofen_Form_Read_Me_20260102_100000.pdf"
+                                 << QStringList{"FileName:KirofenのRead_Me", "前頭前野を鍛えるソフトです"};
+    }
     void realPrintToPdf()
     {
+        QFETCH(bool, readMe);
+        QFETCH(QString, file);
+        QFETCH(QStringList, texts);
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a system printer is set up; the test would print on paper");
         installPrinter(nullptr); // the real one stands in again
-        form_->item(ctl::mnu_Form1, 2).action()->trigger();
-        const QString path = home_.path() + "/Documents/Kirofen_Form1_20260102_100000.pdf";
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        const QByteArray pdf = file.readAll();
+        if (readMe) {
+            form_->item(ctl::mnu_Form1, 1).action()->trigger();
+            form_->readMe()->item(ctl::mnu_Form_Read_Me, 2).action()->trigger();
+        } else {
+            form_->item(ctl::optN, 0).setValue(1);
+            QTest::mouseClick(form_->item(ctl::cmdStart).widget(), Qt::LeftButton);
+            QVERIFY(form_->item(ctl::cmdPause).visible());
+            form_->item(ctl::mnu_Form1, 2).action()->trigger();
+        }
+        const QString path = home_.path() + "/Documents/" + file;
+        QFile pdfFile(path);
+        QVERIFY2(pdfFile.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray pdf = pdfFile.readAll();
         QVERIFY(pdf.startsWith("%PDF"));
-        QVERIFY(pdf.size() > 10 * 1024 && pdf.size() < 20 * 1024 * 1024);
         QCOMPARE(pdf.count(QByteArray("/Type /Page\n")) + pdf.count(QByteArray("/Type /Page\r")) +
                      pdf.count(QByteArray("/Type /Page ")) + pdf.count(QByteArray("/Type /Page/")),
                  qsizetype(1));
@@ -305,6 +341,32 @@ private slots:
         QVERIFY(box.hasMatch());
         QVERIFY(qAbs(box.captured(1).toDouble() - 842) < 2);
         QVERIFY(qAbs(box.captured(2).toDouble() - 595) < 2);
+
+        // The texts, read back from the file (spaces aside).
+        const QString text = pdfTextWithoutSpaces(path);
+        for (const QString &expected : texts)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text.left(400)));
+
+        // Every font goes with the file.
+        const QStringList fonts = popplerOutput(QStringLiteral("pdffonts"), {path}).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(fonts.size() > 2);
+        for (const QString &line : fonts.mid(2))
+            QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))),
+                     qPrintable(line));
+
+        // Pictures: small, and of at least 300 dots per inch.
+        const QStringList images = popplerOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+                                       .split('\n', Qt::SkipEmptyParts);
+        QVERIFY(images.size() >= 2);
+        for (const QString &line : images.mid(2)) {
+            const QStringList f = line.simplified().split(' ');
+            QVERIFY2(f.size() >= 14, qPrintable(line));
+            const double width = f.at(3).toDouble(), height = f.at(4).toDouble();
+            const double xPpi = f.at(12).toDouble(), yPpi = f.at(13).toDouble();
+            QVERIFY2(xPpi >= 299 && yPpi >= 299, qPrintable(line));
+            // A4 landscape is 11.7 x 8.3 inches.
+            QVERIFY2(width / xPpi < 11.7 / 4 && height / yPpi < 8.3 / 4, qPrintable(line));
+        }
     }
 
     // Prints within one second never write over each other's files.
@@ -333,7 +395,208 @@ private slots:
         QCOMPARE(first.readAll(), firstBytes);
     }
 
+    // A name taken by anyone, this program or another, is never written
+    // over: a print beside an existing _2 takes _3, and the files before
+    // keep their bytes.
+    void takenNamesAreNeverWrittenOver()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        installPrinter(nullptr);
+        services_.clock->current = QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9));
+        const QString base = home_.path() + "/Documents/Kirofen_Form1_20260506_070809";
+        QVERIFY(QDir().mkpath(home_.path() + "/Documents"));
+        const QByteArray theirs("another program's file");
+        QVERIFY(writeFile(base + "_2.pdf", theirs));
+        QAction *print = form_->item(ctl::mnu_Form1, 2).action();
+        print->trigger();
+        const QByteArray first = readFile(base + ".pdf");
+        QVERIFY(first.startsWith("%PDF"));
+        print->trigger();
+        QVERIFY(readFile(base + "_3.pdf").startsWith("%PDF"));
+        QCOMPARE(readFile(base + ".pdf"), first);
+        QCOMPARE(readFile(base + "_2.pdf"), theirs);
+        QVERIFY(!QFileInfo::exists(base + "_4.pdf"));
+    }
+
+    // Two programs printing the same job at the same moment, page after
+    // page, each keep a file for every page: as many files as pages, each
+    // holding the page printed into it.
+    void twoProgramsAtOnceKeepEveryPage()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        constexpr int kPages = 15;
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/.config");
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess programs[2];
+        const QString marks[2] = {QStringLiteral("A"), QStringLiteral("B")};
+        for (int i = 0; i < 2; ++i) {
+            programs[i].setProcessEnvironment(env);
+            programs[i].start(QStringLiteral(KIROFEN_PRINT_AT_ONCE),
+                              {QStringLiteral("Kirofen_Same_Job"), marks[i], QString::number(kPages)});
+            QVERIFY(programs[i].waitForStarted());
+        }
+        // Both wait at their start line; one write each lets them go.
+        for (QProcess &program : programs)
+            program.write("go\n");
+        QSet<QString> written;
+        for (QProcess &program : programs) {
+            QVERIFY(program.waitForFinished(120000));
+            QCOMPARE(program.exitCode(), 0);
+            for (const QString &line : QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+                written.insert(line);
+        }
+        QCOMPARE(written.size(), 2 * kPages);
+        QSet<QString> pages;
+        for (const QString &file : written)
+            pages.insert(pdfTextWithoutSpaces(file));
+        QSet<QString> expected;
+        for (const QString &mark : marks)
+            for (int page = 1; page <= kPages; ++page)
+                expected.insert(mark + '-' + QString::number(page));
+        QCOMPARE(pages, expected);
+    }
+
+    // A documents folder that cannot take the PDF sends it to the home
+    // folder, and the player is told; with no folder at all, the player
+    // learns that nothing was printed. Neither takes a message box.
+    void unusableFolders_data()
+    {
+        QTest::addColumn<bool>("homeUsable");
+        QTest::newRow("documents a plain file") << true;
+        QTest::newRow("home a plain file too") << false;
+    }
+    void unusableFolders()
+    {
+        QFETCH(bool, homeUsable);
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a system printer is set up; the test would print on paper");
+        installPrinter(nullptr);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString home = root.path() + (homeUsable ? "/home" : "/home-file");
+        const QByteArray plain("not a folder");
+        if (homeUsable) {
+            QVERIFY(QDir().mkpath(home));
+            QVERIFY(writeFile(home + "/Documents", plain));
+        } else {
+            QVERIFY(writeFile(home, plain));
+        }
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (root.path() + "/config").toLocal8Bit());
+        form_->item(ctl::mnu_Form1, 2).action()->trigger();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+        QVERIFY(services_.messages->shown.isEmpty());
+        const QLabel *notice = noticeOf(*form_);
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        const QString file = home + "/Kirofen_Form1_20260102_100000.pdf";
+        if (homeUsable) {
+            QVERIFY(readFile(file).startsWith("%PDF"));
+            QCOMPARE(readFile(home + "/Documents"), plain);
+            // The home folder as "~".
+            QVERIFY2(notice->toolTip().contains(QStringLiteral("~/Documents が使えない")) &&
+                         notice->toolTip().endsWith(QStringLiteral("~/Kirofen_Form1_20260102_100000.pdf")),
+                     qPrintable(notice->toolTip()));
+        } else {
+            QCOMPARE(readFile(home), plain);
+            QVERIFY2(notice->toolTip().startsWith(QStringLiteral("印刷できませんでした")),
+                     qPrintable(notice->toolTip()));
+        }
+    }
+
+    // What the player is told, in passing on the menu bar: where the PDF
+    // went, or why nothing was printed; a printer's print goes unremarked.
+    // The menu's items and the drawing area stay as they were, and the
+    // line goes when its time is up.
+    void playerIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("unusable");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("told");
+        const QString file = QDir::homePath() + "/Documents/Kirofen_Form1_20260102_100000.pdf";
+        QTest::newRow("written") << int(PrintOutcome::Written) << "" << ""
+                                 << "PDF に印刷しました: ~/Documents/Kirofen_Form1_20260102_100000.pdf";
+        QTest::newRow("written elsewhere")
+            << int(PrintOutcome::Written) << QDir::homePath() + "/Documents" << "フォルダではありません"
+            << "~/Documents が使えないため (フォルダではありません)、PDF はこちらに: "
+               "~/Documents/Kirofen_Form1_20260102_100000.pdf";
+        QTest::newRow("failed") << int(PrintOutcome::Failed) << "" << "No space left on device"
+                                << "印刷できませんでした: No space left on device";
+        QTest::newRow("on a printer") << int(PrintOutcome::Printed) << "" << "" << "";
+    }
+    void playerIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, unusable);
+        QFETCH(QString, reason);
+        QFETCH(QString, told);
+        // The window as it settles once shown, before anything is printed.
+        QCoreApplication::processEvents();
+        QMenuBar *bar = form_->menuBar();
+        QList<QRect> items;
+        for (QAction *action : bar->actions())
+            items << bar->actionGeometry(action);
+        const QSize canvas = form_->canvas()->size();
+        const int barHeight = bar->height();
+        services_.printer->outcome = PrintOutcome{PrintOutcome::Kind(kind),
+                                                  QDir::homePath() + "/Documents/Kirofen_Form1_20260102_100000.pdf",
+                                                  unusable, reason};
+        form_->item(ctl::mnu_Form1, 2).action()->trigger();
+        QCOMPARE(services_.printer->pages.size(), 1);
+        QVERIFY(services_.messages->shown.isEmpty());
+        QLabel *notice = noticeOf(*form_);
+        if (told.isEmpty()) {
+            QVERIFY(!notice);
+            return;
+        }
+        QVERIFY(notice);
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->toolTip(), told);
+        QVERIFY(!notice->text().isEmpty());
+        // Right of the items, none of them moved or gone into the overflow
+        // menu (whose button the bar shows then).
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(bar->actionGeometry(bar->actions().at(i)), items.at(i));
+        for (const QToolButton *button : bar->findChildren<QToolButton *>())
+            QVERIFY2(button->isHidden(), qPrintable(button->objectName()));
+        QVERIFY(notice->geometry().left() > items.last().right());
+        QVERIFY(bar->rect().contains(notice->geometry()));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->height(), barHeight);
+        QCOMPARE(form_->canvas()->size(), canvas);
+        // Its time up, the line goes.
+        auto *timer = notice->findChild<QTimer *>(QStringLiteral("noticeTimer"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), kNoticeSeconds * 1000);
+        timer->start(0);
+        QTRY_VERIFY(notice->isHidden());
+    }
+
 private:
+    static bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size();
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QLabel *noticeOf(const Form &form)
+    {
+        return form.menuBar()->findChild<QLabel *>(QStringLiteral("printNotice"));
+    }
     static const SurfaceOp *findText(const Form &form, const QString &text)
     {
         for (const SurfaceOp &op : form.surface().ops())

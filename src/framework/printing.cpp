@@ -7,10 +7,13 @@
 #include "platform/current_form.h"
 #include "framework/an_mode.h"
 #include "framework/program_info.h"
+#include "platform/notice.h"
+#include "platform/paper.h"
 #include "platform/services.h"
 #include "framework/wait.h"
 #include "numeric/number_text.h"
 
+#include <QDir>
 #include <QImage>
 
 namespace kirofen {
@@ -71,7 +74,32 @@ void stamp(const Form &form)
     Moji(0, 170, 3, 8, DateTimeText().left(19));
 }
 
+// A path the player reads: the home folder as "~".
+QString shortPath(const QString &path)
+{
+    const QString home = QDir::homePath();
+    if (path.startsWith(home + QLatin1Char('/')))
+        return QStringLiteral("~") + path.mid(home.size());
+    return QDir::toNativeSeparators(path);
+}
+
 } // namespace
+
+QString PrintNoticeText(const PrintOutcome &outcome)
+{
+    switch (outcome.kind) {
+    case PrintOutcome::Printed:
+        return QString();
+    case PrintOutcome::Written:
+        if (!outcome.unusableFolder.isEmpty())
+            return QStringLiteral("%1 が使えないため (%2)、PDF はこちらに: %3")
+                .arg(shortPath(outcome.unusableFolder), outcome.reason, shortPath(outcome.file));
+        return QStringLiteral("PDF に印刷しました: %1").arg(shortPath(outcome.file));
+    case PrintOutcome::Failed:
+        break;
+    }
+    return QStringLiteral("印刷できませんでした: %1").arg(outcome.reason);
+}
 
 QImage FormImage(const Form &form)
 {
@@ -109,10 +137,14 @@ void Printer_Print()
         // that could lift the pause until it returns.
         Wait_Sec_Through_Pause(kPreviewSeconds);
     } else {
-        // A missing printer or a failed job leaves nothing else undone.
-        const QImage image = FormImage(form);
-        if (!image.isNull())
-            printerService().printImage(image, PrintJobName(form.formName()));
+        // A failed job leaves nothing else undone; the player learns where
+        // the PDF went or why nothing was printed, in passing.
+        const PrintOutcome outcome = printerService().printPage(
+            [&form](QPainter &p, const QRectF &area) { paintFormOnPaper(form, p, area); },
+            PrintJobName(form.formName()));
+        const QString notice = PrintNoticeText(outcome);
+        if (!notice.isEmpty())
+            showNotice(form, notice);
     }
 
     // Back on the form that was tidied, even if another became current

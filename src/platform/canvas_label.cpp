@@ -2,8 +2,10 @@
 #include "platform/control_kinds.h"
 
 #include "core/display_text.h"
+#include "platform/paper.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPainter>
@@ -171,21 +173,52 @@ QRect CanvasLabel::canvasReach() const
 void CanvasLabel::paintOnCanvas(QPainter &p, const QRect &clip) const
 {
     // As its widget would: background, border, caption.
+    const int frame = paintBackAndBorder(p);
+    if (!shown_.isEmpty())
+        paintCaption(p, clip, frame);
+}
+
+int CanvasLabel::paintBackAndBorder(QPainter &p) const
+{
     const QRect &g = geometry_;
     if (backStyle() != 0)
         p.fillRect(g, toQColor(backColor()));
-    int frame = 0;
-    if (borderStyle() != 0) {
-        // The border a plain box frame of one pixel draws.
-        frame = 1;
-        const QColor color = toQColor(foreColor());
-        p.fillRect(QRect(g.left(), g.top(), g.width(), 1), color);
-        p.fillRect(QRect(g.left(), g.bottom(), g.width(), 1), color);
-        p.fillRect(QRect(g.left(), g.top(), 1, g.height()), color);
-        p.fillRect(QRect(g.right(), g.top(), 1, g.height()), color);
+    if (borderStyle() == 0)
+        return 0;
+    // The border a plain box frame of one pixel draws.
+    const QColor color = toQColor(foreColor());
+    p.fillRect(QRect(g.left(), g.top(), g.width(), 1), color);
+    p.fillRect(QRect(g.left(), g.bottom(), g.width(), 1), color);
+    p.fillRect(QRect(g.left(), g.top(), 1, g.height()), color);
+    p.fillRect(QRect(g.right(), g.top(), 1, g.height()), color);
+    return 1;
+}
+
+void CanvasLabel::paintOnPaper(QPainter &p) const
+{
+    // Background and border as on the screen; the caption stays text, in a
+    // font for the paper, as long as on the screen so that it keeps within
+    // the label as there.
+    const int frame = paintBackAndBorder(p);
+    if (shown_.isEmpty())
+        return;
+    const QString &caption = shown_;
+    const QRect &g = geometry_;
+    QRect inside = g.adjusted(frame, frame, -frame, -frame);
+    const QWidget *canvas = host()->canvas();
+    if (frame) {
+        const int indent = QFontMetrics(font_, canvas).horizontalAdvance(QLatin1Char('x')) / 2;
+        inside.adjust(indent, indent, 0, 0);
     }
-    if (!shown_.isEmpty())
-        paintCaption(p, clip, frame);
+    QFont f = fontForPaper(font_, canvas, p.device());
+    if (!caption.contains(QLatin1Char('\n')))
+        fitWidth(f, caption, QFontMetricsF(font_, canvas).horizontalAdvance(caption), p.device());
+    p.save();
+    p.setClipRect(g, Qt::IntersectClip);
+    p.setFont(f);
+    p.setPen(toQColor(foreColor()));
+    p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, caption);
+    p.restore();
 }
 
 void CanvasLabel::paintCaption(QPainter &p, const QRect &clip, int frame) const

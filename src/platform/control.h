@@ -159,6 +159,9 @@ public:
     // Painted once over the whole area to repaint, never cut into the
     // area's rectangles, and so are all the controls above it.
     virtual bool paintedWhole() const { return false; }
+    // The same on paper: p maps the canvas's pixels onto the page, whose
+    // device has a resolution of its own, so texts take fonts made for it.
+    virtual void paintOnPaper(QPainter &p) const { paintOnCanvas(p, canvasReach()); }
 
 signals:
     void clicked(int index);

@@ -178,6 +178,7 @@ public:
     bool drawnByHost() const override { return true; }
     QRect canvasReach() const override;
     void paintOnCanvas(QPainter &p, const QRect &clip) const override;
+    void paintOnPaper(QPainter &p) const override;
 
     // Forgets the captions laid out for all labels.
     static void forgetLayouts();
@@ -203,6 +204,8 @@ private:
     // must lay it out (more than a line).
     const CaptionLayout *captionLayout() const;
     void paintCaption(QPainter &p, const QRect &clip, int frame) const;
+    // The background and the border; the border's width.
+    int paintBackAndBorder(QPainter &p) const;
 
     QRect geometry_; // on the canvas, in pixels
     QFont font_;

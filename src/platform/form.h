@@ -43,6 +43,8 @@ public:
 
     Surface &surface() { return surface_; }
     const Surface &surface() const { return surface_; }
+    // The controls in the order they were made.
+    const std::vector<Control *> &controls() const { return order_; }
 
     // Run once, after the window's first picture has gone to the screen:
     // for what a start-up can leave until then.

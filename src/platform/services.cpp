@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -41,48 +43,125 @@ public:
     }
 };
 
-// A printout is the user's data: a name already taken gets a number
-// ("…_2.pdf", "…_3.pdf") rather than being written over.
-QString freshPdfPath(const QDir &dir, const QString &name)
+// The page as today: A4 landscape within margins of 10 mm.
+QPageLayout pageLayout()
 {
-    QString path = dir.filePath(name + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(name + QLatin1Char('_') + QString::number(n) + QStringLiteral(".pdf"));
-    return path;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+// Paints the page; false when the painter could not start on the device.
+bool paintPage(QPaintDevice &device, const PagePainter &page)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    page(painter, QRectF(painter.viewport()));
+    return painter.end();
+}
+
+// A printout is the user's data: its file is made only where no file is,
+// so that a name already taken, by this program or another at the same
+// moment, gets a number ("…_2.pdf", "…_3.pdf") rather than being written
+// over. An empty string and the reason when the folder takes no file.
+QString claimPdfFile(QFile &file, const QString &folder, const QString &name, QString &reason)
+{
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        reason = QFileInfo(folder).exists() ? QStringLiteral("フォルダではありません")
+                                            : QStringLiteral("作れません");
+        return QString();
+    }
+    const QDir dir(folder);
+    constexpr int kMostNumbers = 100000;
+    for (int n = 1; n <= kMostNumbers; ++n) {
+        const QString path = dir.filePath(
+            (n == 1 ? name : name + QLatin1Char('_') + QString::number(n)) + QStringLiteral(".pdf"));
+        file.setFileName(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        // Taken: the next number; anything else is the folder's fault.
+        if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) {
+            reason = file.errorString();
+            return QString();
+        }
+    }
+    reason = QStringLiteral("空いている名前がありません");
+    return QString();
 }
 
 class RealPrinter final : public PrinterService {
 public:
-    bool printImage(const QImage &image, const QString &jobName) override
+    PrintOutcome printPage(const PagePainter &page, const QString &jobName) override
+    {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull())
+            return onPrinter(info, page, jobName);
+        return toPdf(page, jobName);
+    }
+
+private:
+    static PrintOutcome onPrinter(const QPrinterInfo &info, const PagePainter &page, const QString &jobName)
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(jobName);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        if (QPrinterInfo::defaultPrinter().isNull()) {
-            // No printer: the page goes to a PDF in the documents folder.
-            QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (dir.isEmpty())
-                dir = QDir::homePath();
-            QDir().mkpath(dir);
-            QString safeName = jobName;
-            safeName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), "_");
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(freshPdfPath(QDir(dir), safeName));
+        printer.setPageLayout(pageLayout());
+        printer.setPrinterName(info.printerName());
+        PrintOutcome outcome;
+        if (paintPage(printer, page)) {
+            outcome.kind = PrintOutcome::Printed;
         } else {
-            printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+            outcome.reason = QStringLiteral("プリンタ %1 が使えません").arg(info.printerName());
         }
-        QPainter painter;
-        if (!painter.begin(&printer))
-            return false;
-        const QRect page = painter.viewport();
-        QSize size = image.size();
-        size.scale(page.size(), Qt::KeepAspectRatio);
-        painter.setViewport(page.x(), page.y(), size.width(), size.height());
-        painter.setWindow(image.rect());
-        painter.drawImage(0, 0, image);
-        return painter.end();
+        return outcome;
     }
+
+    // No printer: the page goes to a PDF in the documents folder, or in the
+    // home folder when that cannot take it.
+    static PrintOutcome toPdf(const PagePainter &page, const QString &jobName)
+    {
+        QString safeName = jobName;
+        safeName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+        PrintOutcome outcome;
+        QFile file;
+        QString path;
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString home = QDir::homePath();
+        if (!documents.isEmpty() && QDir(documents) != QDir(home)) {
+            path = claimPdfFile(file, documents, safeName, outcome.reason);
+            if (path.isEmpty())
+                outcome.unusableFolder = documents;
+        }
+        if (path.isEmpty()) {
+            QString reason;
+            path = claimPdfFile(file, home, safeName, reason);
+            if (path.isEmpty()) {
+                outcome.reason = outcome.reason.isEmpty() ? reason : outcome.reason + QStringLiteral("; ") + reason;
+                return outcome;
+            }
+        }
+        bool painted = false;
+        {
+            QPdfWriter writer(&file);
+            writer.setResolution(kPdfDotsPerInch);
+            writer.setTitle(jobName);
+            writer.setCreator(QCoreApplication::applicationName());
+            writer.setPageLayout(pageLayout());
+            painted = paintPage(writer, page);
+        }
+        file.close();
+        if (!painted || file.error() != QFileDevice::NoError) {
+            // The file was made for this print alone: nothing else is lost.
+            outcome.reason = painted ? file.errorString() : QStringLiteral("PDF を書けません");
+            file.remove();
+            return outcome;
+        }
+        outcome.kind = PrintOutcome::Written;
+        outcome.file = path;
+        return outcome;
+    }
+
+    // The writer's own resolution: that of a good printer.
+    static constexpr int kPdfDotsPerInch = 1200;
 };
 
 class RealFiles final : public FileService {

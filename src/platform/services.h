@@ -8,18 +8,38 @@
 #include "core/services.h"
 
 #include <QDateTime>
-#include <QImage>
+#include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 namespace kirofen {
+
+// One page: paints it with p within area, the printable part of the page
+// in p's device pixels.
+using PagePainter = std::function<void(QPainter &p, const QRectF &area)>;
+
+// What became of a print.
+struct PrintOutcome {
+    enum Kind {
+        Printed, // on a printer
+        Written, // to a PDF file
+        Failed   // nothing anywhere
+    };
+    Kind kind = Failed;
+    QString file;            // the PDF written
+    QString unusableFolder;  // the documents folder, when the PDF went elsewhere
+    QString reason;          // why nothing was printed, or why the folder was unusable
+};
 
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
-    // Prints one page holding the image; false when nothing was printed.
-    virtual bool printImage(const QImage &image, const QString &jobName) = 0;
+    // Prints one page (A4 landscape) under the job's name.
+    virtual PrintOutcome printPage(const PagePainter &page, const QString &jobName) = 0;
 };
 
 class FileService {

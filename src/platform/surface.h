@@ -107,6 +107,9 @@ public:
         return image_;
     }
     QColor pixelAtMm(double x, double y) const;
+    // The older drawings flattened into a picture (of the design at the
+    // scale of its time), null while there are none.
+    const QImage &flattenedPicture() const { return base_; }
     // Whether no picture has been made yet. A window may then paint the
     // drawings itself with paintDrawings rather than have the picture made,
     // so that the first frame at start-up needs no picture of several

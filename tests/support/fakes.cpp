@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "fakes.h"
 
+#include "platform/surface.h"
+
+#include <QPainter>
+
 namespace kirofen::testing {
 
-bool RecordingPrinter::printImage(const QImage &image, const QString &jobName)
+PrintOutcome RecordingPrinter::printPage(const PagePainter &page, const QString &jobName)
 {
     if (!succeed)
-        return false;
+        return PrintOutcome{PrintOutcome::Failed, {}, {}, QStringLiteral("no paper")};
+    QImage image(kDesignWidthPx, kDesignHeightPx, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        page(p, QRectF(image.rect()));
+    }
     pages.append(image);
     jobs.append(jobName);
-    return true;
+    return outcome;
 }
 
 std::optional<QDateTime> FakeFiles::modificationTime(const QString &path)

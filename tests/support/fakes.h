@@ -6,14 +6,20 @@
 #include "core_fakes.h"
 #include "platform/services.h"
 
+#include <QImage>
+
 namespace kirofen::testing {
 
+// Paints each page into a picture of the design's size (1024 x 768, one
+// design pixel a pixel) and answers with outcome, written to a PDF unless
+// told otherwise; a failing one paints nothing.
 class RecordingPrinter final : public PrinterService {
 public:
     QList<QImage> pages;
     QStringList jobs;
     bool succeed = true;
-    bool printImage(const QImage &image, const QString &jobName) override;
+    PrintOutcome outcome{PrintOutcome::Written, QStringLiteral("/home/player/Documents/page.pdf"), {}, {}};
+    PrintOutcome printPage(const PagePainter &page, const QString &jobName) override;
 };
 
 class FakeFiles final : public FileService {
