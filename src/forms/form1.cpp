@@ -163,6 +163,7 @@ void Form1::Init_Game()
     game_.clear();
     for (const QString *name : {&ctl::lblOK, &ctl::lblNG, &ctl::lblTime})
         item(*name).setCaption(QString());
+    timeShown_ = std::numeric_limits<double>::quiet_NaN();
     for (int i = 0; i <= Game::kTargets; ++i)
         item(ctl::lblA, i).setBackStyle(0);
     Control &red = item(ctl::fraCoR);
@@ -323,6 +324,7 @@ void Form1::cmdChange_Click() { game_.New_Turn(); }
 void Form1::lblA_Click(int index)
 {
     CurrentFormScope onForm(this);
+    UpdateBatch batch(*this); // the verdict, a new turn and its deal go out together
     if (game_.clicks() == 0)
         item(ctl::lblTime).setVisible(true);
     game_.click(index, std::exchange(lastPressAt_, std::numeric_limits<double>::quiet_NaN()));
@@ -340,6 +342,7 @@ void Form1::showStart()
         item(ctl::lblA, i).setVisible(true);
     for (const QString *name : {&ctl::lblOK, &ctl::lblNG, &ctl::lblTime})
         item(*name).setCaption(QString());
+    timeShown_ = std::numeric_limits<double>::quiet_NaN();
     item(ctl::txtEsc).SetFocus();
     Clear_Game();
     item(ctl::cmdPause).setVisible(true);
@@ -357,7 +360,13 @@ void Form1::showTurn(int reference)
 void Form1::showDeal()
 {
     CurrentFormScope onForm(this);
-    item(ctl::lblTime).setCaption(Str(Pround(game_.Elapsed(), 0)) + QStringLiteral(" (秒)"));
+    UpdateBatch batch(*this);
+    // Whole seconds: written again only when the second changes.
+    const double seconds = Pround(game_.Elapsed(), 0);
+    if (seconds != timeShown_) {
+        timeShown_ = seconds;
+        item(ctl::lblTime).setCaption(Str(seconds) + QStringLiteral(" (秒)"));
+    }
     if (AN_Mode) {
         // The deal's table is written over itself; only the rest is emptied.
         grid_->clear([](int i) {

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace kirofen {
@@ -104,6 +105,7 @@ private:
     double lastPressAt_;
     // The deal waiting for its frame to reach the screen; 0 if none.
     int dealAwaitingFrame_ = 0;
+    double timeShown_ = std::numeric_limits<double>::quiet_NaN(); // lblTime's seconds
 };
 
 // The window caption made from the program file's date.
