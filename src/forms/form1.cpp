@@ -113,6 +113,11 @@ void Form1::connectHandlers()
     connect(&item(ctl::cmdStart), &Control::clicked, this, [this] { cmdStart_Click(); });
     connect(&item(ctl::cmdChange), &Control::clicked, this, [this] { cmdChange_Click(); });
     connect(&item(ctl::Timer1), &Control::timerFired, this, [this] { Timer1_Timer(); });
+    for (Control *label : guideTail_)
+        connect(label, &Control::visibilityChanged, this, [this](bool shown) {
+            if (shown)
+                wakeGuideTimer();
+        });
     for (int i = 0; i <= Game::kTargets; ++i)
         connect(&item(ctl::lblA, i), &Control::clicked, this,
                 [this](int index) { lblA_Click(index); });
@@ -302,6 +307,16 @@ void Form1::Timer1_Timer()
     }
     for (Control *label : guideTail_)
         label->setVisible(false);
+    // Nothing left to hide here: the timer rests until a hint of this form
+    // shows or another form is opened from it.
+    item(ctl::Timer1).setEnabled(false);
+}
+
+void Form1::wakeGuideTimer()
+{
+    Control &timer = item(ctl::Timer1);
+    if (!timer.enabled())
+        timer.setEnabled(true);
 }
 
 void Form1::optUse_Click(int index)
@@ -490,6 +505,7 @@ void Form1::Show_Records()
     if (!recordsWindow_)
         recordsWindow_ = std::make_unique<Form_Records>(*records_, this);
     Form_Records &form = *recordsWindow_;
+    wakeGuideTimer(); // the hints of the window now current
     if (form.loaded()) {
         PubObj = &form;
         form.show();
@@ -510,6 +526,7 @@ void Form1::Show_Read_Me()
         };
     }
     Form_Read_Me &form = *readMe_;
+    wakeGuideTimer(); // the hints of the window now current
     PubObj = &form;
     if (form.loaded())
         form.show();

@@ -72,6 +72,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Lets Timer1 run again (it rests while it has nothing to hide).
+    void wakeGuideTimer();
     void createControls();
     void connectHandlers();
     void connectGame();
