@@ -9,6 +9,7 @@
 #include "forms/focus_ring.h"
 #include "forms/help_windows.h"
 #include "forms/language.h"
+#include "forms/form_read_me.h"
 #include "platform/app_setup.h"
 #include "platform/current_form.h"
 #include "draw/text.h"
@@ -143,6 +144,33 @@ private slots:
         QCOMPARE(form_->item(ctl::cmdPause).backColor(), 0xC0FFC0u);
         QVERIFY(form_->surface().ops().empty());
         QCOMPARE(form_->item(ctl::Timer1).interval(), 100);
+    }
+
+    // Timer1 rests once the game form has no bottom hint to hide, runs again
+    // when one shows or when another window is opened from the form (it
+    // hides that window's hints), and hides a hint as before.
+    void guideTimerRestsUntilNeeded()
+    {
+        Control &timer = form_->item(ctl::Timer1);
+        Control &hint = form_->item(ctl::lblSousa, 8);
+        emit timer.timerFired();
+        QVERIFY(!timer.enabled());
+        form_->item(ctl::lblSousa, 3).setVisible(true); // not one the timer hides
+        QVERIFY(!timer.enabled());
+        hint.setVisible(true);
+        QVERIFY(timer.enabled());
+        QCOMPARE(timer.interval(), 100);
+        emit timer.timerFired();
+        QVERIFY(!hint.visible());
+        QVERIFY(!timer.enabled());
+
+        form_->mnu_Form1_Click(1); // the Read Me becomes current
+        QVERIFY(timer.enabled());
+        Control &readMeHint = form_->readMe()->item(ctl::lblSousa, 9);
+        readMeHint.setVisible(true);
+        emit timer.timerFired();
+        QVERIFY(!readMeHint.visible());
+        QVERIFY(timer.enabled());
     }
 
     void captionFromFileDate()

@@ -21,10 +21,13 @@ namespace {
 class PaintCounter final : public QObject {
 public:
     int count = 0;
+    QRegion painted; // all the paints' regions together
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             ++count;
+            painted += static_cast<QPaintEvent *>(e)->region();
+        }
         return false;
     }
 };
@@ -430,6 +433,46 @@ private slots:
         hidden.setVisible(true);
         QTRY_COMPARE(patch(hiddenPatch), shorter);
         QCOMPARE(hidden.width(), form.item(ctl::lblProbe, 0).width());
+    }
+
+    // Drawings made while an update batch is open are handed to the canvas
+    // when the outermost batch closes: the window's next update request
+    // repaints them, with no queued call handled first. Without a batch
+    // they wait for that call.
+    void updateBatchHandsOverWhenItCloses()
+    {
+        Form form(QStringLiteral("Batch"));
+        form.setFixedScale(1.0);
+        form.resize(400, 300);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        PaintCounter paints;
+        form.canvas()->installEventFilter(&paints);
+        const double k = kPxPerMm;
+        auto sendOnlyUpdateRequests = [&] {
+            QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
+            QCoreApplication::sendPostedEvents(form.windowHandle(), QEvent::UpdateRequest);
+        };
+        {
+            Form::UpdateBatch outer(form);
+            {
+                Form::UpdateBatch inner(form);
+                form.surface().Line(10, 10, 20, 20, 0x0000FF, Surface::Shape::FilledBox);
+            }
+            sendOnlyUpdateRequests();
+            QVERIFY(paints.painted.isEmpty()); // the outer batch is still open
+            form.surface().Line(40, 10, 50, 20, 0x00FF00, Surface::Shape::FilledBox);
+        }
+        sendOnlyUpdateRequests();
+        QVERIFY(paints.painted.contains(QPoint(int(15 * k), int(15 * k))));
+        QVERIFY(paints.painted.contains(QPoint(int(45 * k), int(15 * k))));
+
+        paints.painted = QRegion();
+        form.surface().Line(70, 10, 80, 20, 0xFF0000, Surface::Shape::FilledBox);
+        sendOnlyUpdateRequests();
+        QVERIFY(!paints.painted.contains(QPoint(int(75 * k), int(15 * k))));
+        QTRY_VERIFY(paints.painted.contains(QPoint(int(75 * k), int(15 * k))));
     }
 
     // Drawings changing beneath a label, or the label's own changes, make

@@ -230,6 +230,11 @@ void Form1::connectHandlers()
     connect(&item(ctl::cmdStart), &Control::clicked, this, [this] { cmdStart_Click(); });
     connect(&item(ctl::cmdChange), &Control::clicked, this, [this] { cmdChange_Click(); });
     connect(&item(ctl::Timer1), &Control::timerFired, this, [this] { Timer1_Timer(); });
+    for (Control *label : guideTail_)
+        connect(label, &Control::visibilityChanged, this, [this](bool shown) {
+            if (shown)
+                wakeGuideTimer();
+        });
     for (int i = 0; i <= Game::kTargets; ++i)
         connect(&item(ctl::lblA, i), &Control::clicked, this,
                 [this](int index) { lblA_Click(index); });
@@ -280,6 +285,7 @@ void Form1::Init_Game()
     game_.clear();
     for (const QString *name : {&ctl::lblOK, &ctl::lblNG, &ctl::lblTime})
         item(*name).setCaption(QString());
+    timeShown_ = std::numeric_limits<double>::quiet_NaN();
     for (int i = 0; i <= Game::kTargets; ++i)
         item(ctl::lblA, i).setBackStyle(0);
     Control &red = item(ctl::fraCoR);
@@ -486,6 +492,16 @@ void Form1::Timer1_Timer()
     }
     for (Control *label : guideTail_)
         label->setVisible(false);
+    // Nothing left to hide here: the timer rests until a hint of this form
+    // shows or another form is opened from it.
+    item(ctl::Timer1).setEnabled(false);
+}
+
+void Form1::wakeGuideTimer()
+{
+    Control &timer = item(ctl::Timer1);
+    if (!timer.enabled())
+        timer.setEnabled(true);
 }
 
 void Form1::optUse_Click(int index)
@@ -508,6 +524,7 @@ void Form1::cmdChange_Click() { game_.New_Turn(); }
 void Form1::lblA_Click(int index)
 {
     CurrentFormScope onForm(this);
+    UpdateBatch batch(*this); // the verdict, a new turn and its deal go out together
     if (game_.clicks() == 0)
         item(ctl::lblTime).setVisible(true);
     game_.click(index, std::exchange(lastPressAt_, std::numeric_limits<double>::quiet_NaN()));
@@ -525,6 +542,7 @@ void Form1::showStart()
         item(ctl::lblA, i).setVisible(true);
     for (const QString *name : {&ctl::lblOK, &ctl::lblNG, &ctl::lblTime})
         item(*name).setCaption(QString());
+    timeShown_ = std::numeric_limits<double>::quiet_NaN();
     item(ctl::txtEsc).SetFocus();
     Clear_Game();
     item(ctl::cmdPause).setVisible(true);
@@ -542,7 +560,13 @@ void Form1::showTurn(int reference)
 void Form1::showDeal()
 {
     CurrentFormScope onForm(this);
-    item(ctl::lblTime).setCaption(Str(Pround(game_.Elapsed(), 0)) + tr(" (秒)"));
+    UpdateBatch batch(*this);
+    // Whole seconds: written again only when the second changes.
+    const double seconds = Pround(game_.Elapsed(), 0);
+    if (seconds != timeShown_) {
+        timeShown_ = seconds;
+        item(ctl::lblTime).setCaption(Str(seconds) + tr(" (秒)"));
+    }
     if (AN_Mode) {
         // The deal's table is written over itself; only the rest is emptied.
         grid_->clear([](int i) {
@@ -666,6 +690,7 @@ void Form1::Show_Records()
     if (!recordsWindow_)
         recordsWindow_ = std::make_unique<Form_Records>(*records_, this);
     Form_Records &form = *recordsWindow_;
+    wakeGuideTimer(); // the hints of the window now current
     if (form.loaded()) {
         PubObj = &form;
         form.show();
@@ -686,6 +711,7 @@ void Form1::Show_Read_Me()
         };
     }
     Form_Read_Me &form = *readMe_;
+    wakeGuideTimer(); // the hints of the window now current
     PubObj = &form;
     if (form.loaded())
         form.show();

@@ -17,6 +17,7 @@ class QKeyEvent;
 class QMenu;
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace kirofen {
@@ -97,6 +98,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Lets Timer1 run again (it rests while it has nothing to hide).
+    void wakeGuideTimer();
     void createControls();
     void connectHandlers();
     void connectGame();
@@ -142,6 +145,7 @@ private:
     double lastPressAt_;
     // The deal waiting for its frame to reach the screen; 0 if none.
     int dealAwaitingFrame_ = 0;
+    double timeShown_ = std::numeric_limits<double>::quiet_NaN(); // lblTime's seconds
 };
 
 // The window caption made from the program file's date.

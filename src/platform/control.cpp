@@ -73,12 +73,16 @@ QSize Control::openSize(QSize designed) const
 
 void Control::setVisible(bool on)
 {
+    bool changed = false;
     change([&] {
         if (on == visible_ && standsVisible() == on)
             return;
+        changed = on != visible_;
         visible_ = on;
         applyVisible();
     });
+    if (changed)
+        emit visibilityChanged(on);
 }
 
 bool Control::shown() const

@@ -167,6 +167,8 @@ signals:
     void clicked(int index);
     void changed(int index);
     void timerFired();
+    // The control was shown or hidden (its own visibility).
+    void visibilityChanged(bool visible);
     // Text boxes: the focus of the window came to the box or went from it to
     // another widget of the window, whether or not the window was active.
     // The focus going to another window (a message box, a menu, another

@@ -145,10 +145,16 @@ void Form::updateCanvas(const QRect &area)
             all |= r;
         pendingUpdates_.assign(1, all);
     }
-    if (!handOverQueued_) {
+    if (!handOverQueued_ && batchDepth_ == 0) {
         handOverQueued_ = true;
         QMetaObject::invokeMethod(this, &Form::handOverUpdates, Qt::QueuedConnection);
     }
+}
+
+Form::UpdateBatch::~UpdateBatch()
+{
+    if (--form_.batchDepth_ == 0 && !form_.pendingUpdates_.empty())
+        form_.handOverUpdates();
 }
 
 void Form::handOverUpdates()

@@ -76,6 +76,20 @@ public:
     // drawings a hundred times, and each handing-over costs a union of
     // regions.
     void updateCanvas(const QRect &area) override;
+    // While one is open, the changed areas are handed to the canvas when
+    // the last one closes rather than by a queued call: what a handler
+    // draws then reaches the screen in the event loop's next pass, not the
+    // one after.
+    class UpdateBatch {
+    public:
+        explicit UpdateBatch(Form &form) : form_(form) { ++form_.batchDepth_; }
+        ~UpdateBatch();
+        UpdateBatch(const UpdateBatch &) = delete;
+        UpdateBatch &operator=(const UpdateBatch &) = delete;
+
+    private:
+        Form &form_;
+    };
     QSize measureLabel(const QString &text, const QFont &font, bool framed) override;
 
 protected:
@@ -108,6 +122,7 @@ private:
     void handOverUpdates();
     std::vector<QRect> pendingUpdates_;
     bool handOverQueued_ = false;
+    int batchDepth_ = 0;
     // Whether making the first picture is already queued.
     bool pictureAsked_ = false;
     QLabel *measurer_ = nullptr; // hidden; measures the labels the form draws
