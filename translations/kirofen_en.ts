@@ -368,6 +368,41 @@ A new record begins.</translation>
     </message>
 </context>
 <context>
+    <name>kirofen::Printing</name>
+    <message>
+        <source>%1 が使えないため (%2)、PDF はこちらに: %3</source>
+        <translation>%1 could not be used (%2); the PDF is here: %3</translation>
+    </message>
+    <message>
+        <source>PDF に印刷しました: %1</source>
+        <translation>Printed to PDF: %1</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした: %1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+    <message>
+        <source>フォルダではありません</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>作れません</source>
+        <translation>cannot be made</translation>
+    </message>
+    <message>
+        <source>空いている名前がありません</source>
+        <translation>no free file name</translation>
+    </message>
+    <message>
+        <source>プリンタ %1 が使えません</source>
+        <translation>the printer %1 cannot be used</translation>
+    </message>
+    <message>
+        <source>PDF を書けません</source>
+        <translation>the PDF cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>kirofen::Sousa</name>
     <message>
         <source>変更がなければ 計算 を ｸﾘｯｸして下さい</source>

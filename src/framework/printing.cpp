@@ -13,6 +13,7 @@
 #include "framework/wait.h"
 #include "numeric/number_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 
@@ -92,13 +93,13 @@ QString PrintNoticeText(const PrintOutcome &outcome)
         return QString();
     case PrintOutcome::Written:
         if (!outcome.unusableFolder.isEmpty())
-            return QStringLiteral("%1 が使えないため (%2)、PDF はこちらに: %3")
+            return QCoreApplication::translate("kirofen::Printing", "%1 が使えないため (%2)、PDF はこちらに: %3")
                 .arg(shortPath(outcome.unusableFolder), outcome.reason, shortPath(outcome.file));
-        return QStringLiteral("PDF に印刷しました: %1").arg(shortPath(outcome.file));
+        return QCoreApplication::translate("kirofen::Printing", "PDF に印刷しました: %1").arg(shortPath(outcome.file));
     case PrintOutcome::Failed:
         break;
     }
-    return QStringLiteral("印刷できませんでした: %1").arg(outcome.reason);
+    return QCoreApplication::translate("kirofen::Printing", "印刷できませんでした: %1").arg(outcome.reason);
 }
 
 QImage FormImage(const Form &form)

@@ -67,8 +67,8 @@ bool paintPage(QPaintDevice &device, const PagePainter &page)
 QString claimPdfFile(QFile &file, const QString &folder, const QString &name, QString &reason)
 {
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        reason = QFileInfo(folder).exists() ? QStringLiteral("フォルダではありません")
-                                            : QStringLiteral("作れません");
+        reason = QFileInfo(folder).exists() ? QCoreApplication::translate("kirofen::Printing", "フォルダではありません")
+                                            : QCoreApplication::translate("kirofen::Printing", "作れません");
         return QString();
     }
     const QDir dir(folder);
@@ -85,7 +85,7 @@ QString claimPdfFile(QFile &file, const QString &folder, const QString &name, QS
             return QString();
         }
     }
-    reason = QStringLiteral("空いている名前がありません");
+    reason = QCoreApplication::translate("kirofen::Printing", "空いている名前がありません");
     return QString();
 }
 
@@ -110,7 +110,7 @@ private:
         if (paintPage(printer, page)) {
             outcome.kind = PrintOutcome::Printed;
         } else {
-            outcome.reason = QStringLiteral("プリンタ %1 が使えません").arg(info.printerName());
+            outcome.reason = QCoreApplication::translate("kirofen::Printing", "プリンタ %1 が使えません").arg(info.printerName());
         }
         return outcome;
     }
@@ -151,7 +151,7 @@ private:
         file.close();
         if (!painted || file.error() != QFileDevice::NoError) {
             // The file was made for this print alone: nothing else is lost.
-            outcome.reason = painted ? file.errorString() : QStringLiteral("PDF を書けません");
+            outcome.reason = painted ? file.errorString() : QCoreApplication::translate("kirofen::Printing", "PDF を書けません");
             file.remove();
             return outcome;
         }
