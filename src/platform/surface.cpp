@@ -67,8 +67,15 @@ constexpr int kCellRows = static_cast<int>(kDesignHeightPx / kPxPerMm / kCellMm)
 // Forgotten drawings wait in the list until this many (or as many as the
 // live ones) have gathered, then go in one pass.
 constexpr std::size_t kRemoveBatch = 1024;
-// Pictures of circles kept at most; a surface draws only a few kinds.
+// Pictures of circles kept at most, by count and by bytes; a surface draws
+// only a few kinds, most of them small.
 constexpr std::size_t kMaxCachedCircles = 512;
+constexpr qsizetype kMaxCachedCircleBytes = 32 * 1024 * 1024;
+// The largest picture of the page, scale times device pixel ratio: 8192 x
+// 6144 pixels, as much as any screen shows and a little more.
+constexpr double kMaxPictureScale = 8;
+// Font sizes beyond any page, in points.
+constexpr double kMaxFontPoints = 5000;
 
 bool &circleCacheOn()
 {
@@ -116,6 +123,12 @@ struct Surface::CircleKey {
 struct Surface::CircleCache {
     // Looked up for every circle drawn: hashed, not ordered.
     std::unordered_map<CircleKey, QImage, CircleKey::Hash> pictures;
+    qsizetype bytes = 0;
+    void clear()
+    {
+        pictures.clear();
+        bytes = 0;
+    }
 };
 
 void Surface::setCircleCache(bool on) { circleCacheOn() = on; }
@@ -149,7 +162,7 @@ QFont Surface::fontFor(const QString &name, double points, bool bold, bool under
     if (family.startsWith(QLatin1Char('@')))
         family.remove(0, 1);
     QFont font(family);
-    font.setPointSizeF(points > 0 ? points : 9.75);
+    font.setPointSizeF(points > 0 ? std::min(points, kMaxFontPoints) : 9.75);
     font.setBold(bold);
     font.setUnderline(underline);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -159,16 +172,19 @@ QFont Surface::fontFor(const QString &name, double points, bool bold, bool under
 
 void Surface::setScale(double factor, double devicePixelRatio)
 {
-    if (factor <= 0)
+    // NaN too.
+    if (!(factor > 0))
         factor = 1.0;
-    if (devicePixelRatio <= 0)
+    if (!(devicePixelRatio > 0))
         devicePixelRatio = 1.0;
+    devicePixelRatio = std::min(devicePixelRatio, kMaxPictureScale);
+    factor = std::min(factor, kMaxPictureScale / devicePixelRatio);
     if (scaled_ && factor == factor_ && devicePixelRatio == dpr_)
         return;
     scaled_ = true;
     factor_ = factor;
     dpr_ = devicePixelRatio;
-    circles_->pictures.clear();
+    circles_->clear();
     rerender();
 }
 
@@ -528,7 +544,14 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
     }
     const QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     // Angles in radians, counter-clockwise; Qt counts sixteenths of a degree.
-    const double start = std::fabs(op.start), end = std::fabs(op.end);
+    double start = std::fabs(op.start), end = std::fabs(op.end);
+    if (!std::isfinite(start) || !std::isfinite(end))
+        return;
+    // Angles of more than a turn are the same angles within one.
+    if (start > kTurn)
+        start = std::fmod(start, kTurn);
+    if (end > kTurn)
+        end = std::fmod(end, kTurn);
     double span = end - start;
     if (span < 0)
         span += kTurn;
@@ -555,9 +578,17 @@ void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF 
     auto &pictures = circles_->pictures;
     auto it = pictures.find(key);
     if (it == pictures.end()) {
-        if (pictures.size() >= kMaxCachedCircles)
-            pictures.clear();
         const int size = static_cast<int>(std::ceil(2 * reach)) + 6;
+        // A circle larger than the page is drawn each time: its picture
+        // would cost more than the page's.
+        if (size > image_.width() || size > image_.height()) {
+            draw(p, centre);
+            return;
+        }
+        const qsizetype bytes = qsizetype(size) * size * 4;
+        if (pictures.size() >= kMaxCachedCircles || circles_->bytes + bytes > kMaxCachedCircleBytes)
+            circles_->clear();
+        circles_->bytes += bytes;
         QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         {
@@ -723,10 +754,12 @@ QColor Surface::pixelAtMm(double x, double y) const
     renderIfStale();
     finishPainting();
     const double k = kPxPerMm * factor_ * dpr_;
-    const int px = static_cast<int>(std::floor(x * k));
-    const int py = static_cast<int>(std::floor(y * k));
-    if (!image_.valid(px, py))
+    const double fx = std::floor(x * k), fy = std::floor(y * k);
+    // Outside the picture (NaN too).
+    if (!(fx >= 0 && fx < image_.width() && fy >= 0 && fy < image_.height()))
         return QColor();
+    const int px = static_cast<int>(fx);
+    const int py = static_cast<int>(fy);
     return image_.pixelColor(px, py);
 }
 
