@@ -16,6 +16,12 @@
 
 #include "calls.h"
 #include "fixture.h"
+#include "draw/state.h"
+#include "figures/state.h"
+#include "forms/state.h"
+#include "framework/state.h"
+#include "numeric/state.h"
+#include "platform/state.h"
 #include "input_form.h"
 #include "draw/circles.h"
 #include "draw/decimal_places.h"
@@ -208,6 +214,7 @@ struct Routine {
     QByteArray kinds;
     std::function<void(const Args &)> call;
     std::vector<Arg> base; // ordinary arguments; by kind where empty
+    bool usesTableTexts = false;
 };
 
 std::vector<Routine> routines()
@@ -296,7 +303,7 @@ std::vector<Routine> routines()
         {"Draw_Arc", "dfffff", [](A a) { Draw_Arc(a.d(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5)); }, {n(1.1), n(50), n(50), n(10), n(30), n(90)}},
         {"nKETA", "f", [](A a) { nKETA(a.f(0)); }, {n(1.25)}},
         {"nKETA_s_E", "hhh", [](A a) { nKETA_s_E(a.h(0), a.h(1), a.h(2)); }, {n(1), n(5), n(1)}},
-        {"Hikidashi", "hffffs", [](A a) { Hikidashi(a.h(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.s(6)); }, {n(1), n(50), n(50), n(30), n(20), n(10), t("引出")}},
+        {"Hikidashi", "hfffffs", [](A a) { Hikidashi(a.h(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.s(6)); }, {n(1), n(50), n(50), n(30), n(20), n(10), t("引出")}},
         {"Bunsu", "ffffsss", [](A a) { Bunsu(a.f(0), a.f(1), a.f(2), a.f(3), a.s(4), a.s(5), a.s(6)); }, {n(1), n(50), n(50), n(10), t("x ="), t("1"), t("3")}},
         {"Bunsu_N", "fffffdh", [](A a) { Bunsu_N(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.d(5), a.h(6)); }, {n(1), n(50), n(50), n(10), n(2), n(1), n(3)}},
         {"Set_LineColor", "f", [](A a) { Set_LineColor(a.f(0)); Reset_Pen(); }, {n(2.1)}},
@@ -321,26 +328,26 @@ std::vector<Routine> routines()
         // tables/
         {"PrintiL", "fffffhhhff", [](A a) {
              PrintiL(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.h(5), a.h(6), a.h(7), a.f(8), a.f(9));
-         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2), n(5), n(8)}},
+         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2), n(5), n(8)}, true},
         {"PrintiL wide", "fffffdiiff", [](A a) {
              PrintiL(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.d(5), a.n(6), a.n(7), a.f(8), a.f(9));
-         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2), n(5), n(8)}},
+         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2), n(5), n(8)}, true},
         {"printIL", "fffffiiiff", [](A a) {
              tables::printIL(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.n(5), a.n(6), a.n(7), a.f(8), a.f(9));
-         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2), n(5), n(8)}},
+         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2), n(5), n(8)}, true},
         {"PrintJL", "fffffdff", [](A a) {
              PrintJL(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.d(5), a.f(6), a.f(7));
-         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2)}},
+         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2)}, true},
         {"printJL", "fffffiii", [](A a) {
              tables::printJL(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.n(5), a.n(6), a.n(7));
-         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2)}},
+         }, {n(10), n(10), n(10), n(5), n(1), n(1), n(3), n(2)}, true},
         {"PrintJL_Shift", "fffffdhh", [](A a) {
              PrintJL_Shift(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.d(5), a.h(6), a.h(7));
-         }, {n(10), n(10), n(10), n(5), n(1), n(2), n(3), n(2)}},
+         }, {n(10), n(10), n(10), n(5), n(1), n(2), n(3), n(2)}, true},
         {"printJLShift", "fffffiii", [](A a) {
              tables::printJLShift(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.n(5), a.n(6), a.n(7));
-         }, {n(10), n(10), n(10), n(5), n(1), n(2), n(3), n(2)}},
-        {"Row_Clear", "", [](A) { Row_Clear(); }, {}},
+         }, {n(10), n(10), n(10), n(5), n(1), n(2), n(3), n(2)}, true},
+        {"Row_Clear", "", [](A) { Row_Clear(); }, {}, true},
         {"table numbers", "fdhf", [](A a) {
              tables::charWidth(a.f(0));
              tables::cellNumberText(a.f(0));
@@ -361,7 +368,7 @@ std::vector<Routine> routines()
              tables::endRow(t, r1);
              tables::drawRules(t, {a.f(3), a.f(3), a.f(3), a.f(3), a.f(3), true}, a.f(3), a.f(4), r0, c);
              tables::finish(t, c, a.f(4));
-         }, {n(2), n(1), n(3), n(10), n(20)}},
+         }, {n(2), n(1), n(3), n(10), n(20)}, true},
         {"refusePastTables", "fii", [](A a) { tables::refusePastTables(a.f(0), a.n(1), a.n(2), QStringLiteral("Sub T")); }, {}},
         // figures/
         {"Gc", "ffffff", [](A a) { Gc(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5)); }, {n(101), n(100), n(100), n(20), n(0), n(360)}},
@@ -441,6 +448,30 @@ std::vector<Routine> routines()
              s.setScale(1.0, 1.0);
          }, {n(1.5), n(1), n(10), n(10)}},
     };
+}
+
+// Every layer's state back at its start-up values but the table texts.
+void resetStateButTableTexts()
+{
+    resetPlatformState();
+    resetNumericState();
+    resetDrawState();
+    resetFrameworkState();
+    resetFiguresState();
+    resetFormsState();
+    Head_Color.fill(0);
+    Row_Color.fill(0);
+    Row_Ul.fill(0);
+    Row_Bold.fill(0);
+    Row_Gap.fill(0);
+    Col_Dec.fill(0);
+    Col_W.fill(0);
+    Col_BG.fill(0);
+    Col_X.fill(0);
+    Row_Y.fill(0);
+    Tbl_NoZeroLast = 0;
+    Tbl_Cols1 = 0;
+    Tbl_Cols2 = 0;
 }
 
 // --- the watchdog --------------------------------------------------------
@@ -571,7 +602,13 @@ class TestExtremeValues : public QObject {
     // ends the program after a message, and what it drew renders.
     void run(const Routine &r, const std::vector<Arg> &values, const std::function<void()> &before = {})
     {
-        resetAllState();
+        // The table texts (half a million of them) are put back only for
+        // the routines that use them; the rest of the state for every call.
+        if (r.usesTableTexts)
+            resetAllState();
+        else
+            resetStateButTableTexts();
+        PubObj = form_;
         Surface &s = form_->surface();
         s.Cls();
         s.DrawWidth = 1;
@@ -601,6 +638,15 @@ class TestExtremeValues : public QObject {
         for (int i = static_cast<int>(base.size()); i < r.kinds.size(); ++i)
             base.push_back(ordinary(r.kinds[i]));
         return base;
+    }
+
+    // One row per routine, for the sweeps' tables.
+    static void routineRows()
+    {
+        QTest::addColumn<int>("routine");
+        const std::vector<Routine> all = routines();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            QTest::newRow(all[i].name) << static_cast<int>(i);
     }
 
 private slots:
@@ -742,7 +788,7 @@ private slots:
             const int w = PubObj->surface().image().width();
             PubObj->surface().setScale(1, 1);
             return w;
-        }) << 8.0 * kDesignWidthPx << 0.0;
+        }) << 6.0 * kDesignWidthPx << 0.0;
         QTest::newRow("pixelAtMm far away") << NumberCall([] { return PubObj->surface().pixelAtMm(1e300, -1e300).isValid(); })
                                             << 0.0 << 0.0;
     }
@@ -795,100 +841,137 @@ private slots:
             QCOMPARE_NE(s.pixelAtMm(pageX, pageY), QColor(Qt::white));
     }
 
+    // Thick circles far larger than the page cost no picture of their own:
+    // ten of radius 1000 mm leave the memory within a bound, and still show.
+    void hugeThickCirclesStayBounded()
+    {
+        Surface &s = form_->surface();
+        s.image();
+        const long long before = residentMb();
+        for (int i = 0; i < 10; ++i) {
+            s.DrawWidth = 10 + i;
+            s.Circle(-900 + 0.1 * i, 100, 1000, 0xFF);
+        }
+        QCOMPARE(s.pixelAtMm(100, 100), QColor(Qt::red));
+        QVERIFY2(residentMb() - before < 100, qPrintable(QString::number(residentMb() - before)));
+    }
+
+    // A filled window far larger than the screens draws no larger picture
+    // than they can show.
+    void hugeWindowKeepsTheScreensScale()
+    {
+        auto form = std::make_unique<Form>(QStringLiteral("Huge"));
+        form->showFilled();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QSize screen = form->screen()->virtualSize();
+        const double most = std::max(1.0, std::min(screen.width() / 1024.0, screen.height() / 720.0));
+        form->resize(16000, 16000);
+        const QSize largest = screen.expandedTo(QSize(2 * kDesignWidthPx, 2 * kDesignHeightPx));
+        QVERIFY2(form->width() <= largest.width() && form->height() <= largest.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(form->width()).arg(form->height())));
+        QVERIFY2(form->scale() <= most, qPrintable(QString::number(form->scale())));
+        QVERIFY(form->surface().image().width() <= most * kDesignWidthPx + 1);
+    }
+
     // Each argument alone through its whole grid, the others ordinary.
+    void eachArgumentAlone_data() { routineRows(); }
     void eachArgumentAlone()
     {
-        for (const Routine &r : routines()) {
-            const std::vector<Arg> base = baseOf(r);
-            run(r, base);
-            for (int i = 0; i < r.kinds.size(); ++i) {
-                for (const Arg &v : grid(r.kinds[i])) {
-                    std::vector<Arg> values = base;
-                    values[static_cast<std::size_t>(i)] = v;
-                    run(r, values);
-                    if (QTest::currentTestFailed())
-                        return;
-                }
+        QFETCH(int, routine);
+        const Routine r = routines()[static_cast<std::size_t>(routine)];
+        const std::vector<Arg> base = baseOf(r);
+        run(r, base);
+        for (int i = 0; i < r.kinds.size() && !QTest::currentTestFailed(); ++i) {
+            for (const Arg &v : grid(r.kinds[i])) {
+                std::vector<Arg> values = base;
+                values[static_cast<std::size_t>(i)] = v;
+                run(r, values);
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
-        qInfo("%lld calls, memory grown by %lld MB", calls_, watchdog_->growthMb());
     }
 
     // Every pair of arguments through the extreme values, and every
     // argument at once at each of them.
+    void argumentsInPairs_data() { routineRows(); }
     void argumentsInPairs()
     {
-        for (const Routine &r : routines()) {
-            const std::vector<Arg> base = baseOf(r);
-            const auto k = static_cast<std::size_t>(r.kinds.size());
-            for (std::size_t i = 0; i < k; ++i) {
-                for (std::size_t j = i + 1; j < k; ++j) {
-                    for (const Arg &u : extremes(r.kinds[static_cast<int>(i)])) {
-                        for (const Arg &v : extremes(r.kinds[static_cast<int>(j)])) {
-                            std::vector<Arg> values = base;
-                            values[i] = u;
-                            values[j] = v;
-                            run(r, values);
-                            if (QTest::currentTestFailed())
-                                return;
-                        }
+        QFETCH(int, routine);
+        const Routine r = routines()[static_cast<std::size_t>(routine)];
+        const std::vector<Arg> base = baseOf(r);
+        const auto k = static_cast<std::size_t>(r.kinds.size());
+        for (std::size_t i = 0; i < k; ++i) {
+            for (std::size_t j = i + 1; j < k; ++j) {
+                for (const Arg &u : extremes(r.kinds[static_cast<int>(i)])) {
+                    for (const Arg &v : extremes(r.kinds[static_cast<int>(j)])) {
+                        std::vector<Arg> values = base;
+                        values[i] = u;
+                        values[j] = v;
+                        run(r, values);
+                        if (QTest::currentTestFailed())
+                            return;
                     }
                 }
             }
-            // All at once: the n-th extreme of each kind.
-            for (std::size_t e = 0; e < 6; ++e) {
-                std::vector<Arg> values = base;
-                for (std::size_t i = 0; i < k; ++i) {
-                    const std::vector<Arg> ex = extremes(r.kinds[static_cast<int>(i)]);
-                    values[i] = ex[e % ex.size()];
-                }
-                run(r, values);
-                if (QTest::currentTestFailed())
-                    return;
-            }
         }
-        qInfo("%lld calls, memory grown by %lld MB", calls_, watchdog_->growthMb());
+        // All at once: the n-th extreme of each kind.
+        for (std::size_t e = 0; e < 6; ++e) {
+            std::vector<Arg> values = base;
+            for (std::size_t i = 0; i < k; ++i) {
+                const std::vector<Arg> ex = extremes(r.kinds[static_cast<int>(i)]);
+                values[i] = ex[e % ex.size()];
+            }
+            run(r, values);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // Ordinary arguments over module tables and settings filled with
     // extreme values.
+    void extremeModuleTables_data() { routineRows(); }
     void extremeModuleTables()
     {
-        const std::vector<TableFill> fills = tableFills();
-        for (const Routine &r : routines()) {
-            const std::vector<Arg> base = baseOf(r);
-            for (const TableFill &f : fills) {
-                for (const Arg &v : extremes(f.kind)) {
-                    run(r, base, [&] { f.fill(v.number); });
-                    if (QTest::currentTestFailed()) {
-                        qWarning("with %s = %g", f.name, v.number);
-                        return;
-                    }
+        QFETCH(int, routine);
+        const Routine r = routines()[static_cast<std::size_t>(routine)];
+        const std::vector<Arg> base = baseOf(r);
+        for (const TableFill &f : tableFills()) {
+            for (const Arg &v : extremes(f.kind)) {
+                run(r, base, [&] { f.fill(v.number); });
+                if (QTest::currentTestFailed()) {
+                    qWarning("with %s = %g", f.name, v.number);
+                    return;
                 }
             }
         }
-        qInfo("%lld calls, memory grown by %lld MB", calls_, watchdog_->growthMb());
     }
 
     // A seeded random sample: each argument from its whole grid.
+    void randomSample_data() { routineRows(); }
     void randomSample()
     {
-        std::mt19937 random(20261213);
-        const int perRoutine = kSanitized ? 60 : 25;
-        for (const Routine &r : routines()) {
-            std::vector<std::vector<Arg>> grids;
-            for (char kind : r.kinds)
-                grids.push_back(grid(kind));
-            for (int c = 0; c < perRoutine; ++c) {
-                std::vector<Arg> values;
-                for (const auto &g : grids)
-                    values.push_back(g[std::uniform_int_distribution<std::size_t>(0, g.size() - 1)(random)]);
-                run(r, values);
-                if (QTest::currentTestFailed())
-                    return;
-            }
+        QFETCH(int, routine);
+        const Routine r = routines()[static_cast<std::size_t>(routine)];
+        std::mt19937 random(20261213u + static_cast<unsigned>(routine));
+        const int count = kSanitized ? 60 : 25;
+        std::vector<std::vector<Arg>> grids;
+        for (char kind : r.kinds)
+            grids.push_back(grid(kind));
+        for (int c = 0; c < count; ++c) {
+            std::vector<Arg> values;
+            for (const auto &g : grids)
+                values.push_back(g[std::uniform_int_distribution<std::size_t>(0, g.size() - 1)(random)]);
+            run(r, values);
+            if (QTest::currentTestFailed())
+                return;
         }
-        qInfo("%lld calls, memory grown by %lld MB", calls_, watchdog_->growthMb());
+    }
+
+    // What the sweep cost, for the log.
+    void cleanupTestCase()
+    {
+        qInfo("%lld calls; resident memory %lld MB", calls_, residentMb());
     }
 };
 

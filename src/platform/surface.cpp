@@ -71,9 +71,9 @@ constexpr std::size_t kRemoveBatch = 1024;
 // only a few kinds, most of them small.
 constexpr std::size_t kMaxCachedCircles = 512;
 constexpr qsizetype kMaxCachedCircleBytes = 32 * 1024 * 1024;
-// The largest picture of the page, scale times device pixel ratio: 8192 x
-// 6144 pixels, as much as any screen shows and a little more.
-constexpr double kMaxPictureScale = 8;
+// The largest picture of the page, scale times device pixel ratio: 6144 x
+// 4608 pixels, as much as the largest screens show.
+constexpr double kMaxPictureScale = 6;
 // Font sizes beyond any page, in points.
 constexpr double kMaxFontPoints = 5000;
 
