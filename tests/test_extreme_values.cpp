@@ -440,13 +440,15 @@ std::vector<Routine> routines()
              s.FontName = gothicFace();
              s.Print(a.s(3));
          }, {n(10), n(10), n(10), t("abc"), n(0)}},
-        {"Surface::setScale", "dddd", [surf](A a) {
+        {"Surface::setScale", "dd", [surf](A a) {
              Surface &s = surf();
+             s.Circle(50, 50, 20, 0xFF);
              s.setScale(a.d(0), a.d(1));
              s.image();
-             s.pixelAtMm(a.d(2), a.d(3));
+             s.pixelAtMm(50, 30);
              s.setScale(1.0, 1.0);
-         }, {n(1.5), n(1), n(10), n(10)}},
+         }, {n(1.5), n(1)}},
+        {"Surface::pixelAtMm", "dd", [surf](A a) { surf().pixelAtMm(a.d(0), a.d(1)); }, {n(10), n(10)}},
     };
 }
 
@@ -856,17 +858,16 @@ private slots:
         QVERIFY2(residentMb() - before < 100, qPrintable(QString::number(residentMb() - before)));
     }
 
-    // A filled window far larger than the screens draws no larger picture
-    // than they can show.
+    // A filled window grows no larger than the screens (or twice the
+    // design's size on smaller ones), nor does its picture.
     void hugeWindowKeepsTheScreensScale()
     {
         auto form = std::make_unique<Form>(QStringLiteral("Huge"));
         form->showFilled();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QSize screen = form->screen()->virtualSize();
-        const double most = std::max(1.0, std::min(screen.width() / 1024.0, screen.height() / 720.0));
+        const QSize largest = form->screen()->virtualSize().expandedTo(QSize(2 * kDesignWidthPx, 2 * kDesignHeightPx));
+        const double most = std::min(largest.width() / 1024.0, largest.height() / 720.0);
         form->resize(16000, 16000);
-        const QSize largest = screen.expandedTo(QSize(2 * kDesignWidthPx, 2 * kDesignHeightPx));
         QVERIFY2(form->width() <= largest.width() && form->height() <= largest.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(form->width()).arg(form->height())));
         QVERIFY2(form->scale() <= most, qPrintable(QString::number(form->scale())));

@@ -292,13 +292,6 @@ void Form::updateScale()
         factor = std::min(area.width() / kFitWidthPx, area.height() / kFitHeightPx);
         if (factor <= 0)
             factor = 1.0;
-        // A window larger than the screens shows no more than they do: the
-        // picture grows no further (and never below the design's size).
-        if (QScreen *screen = this->screen()) {
-            const QSize most = screen->virtualSize();
-            factor = std::min(factor, std::max(1.0, std::min(most.width() / kFitWidthPx,
-                                                             most.height() / kFitHeightPx)));
-        }
     }
     const double dpr = canvas_->devicePixelRatioF();
     const bool changed = factor != scale_;

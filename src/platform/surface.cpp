@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <tuple>
 #include <unordered_set>
@@ -42,6 +43,30 @@ QPaintDevice *metricsDevice()
         return img;
     }();
     return &device;
+}
+
+// Measures of the last font asked for: text is printed a character at a
+// time in one font, and making the font anew for each costs more than the
+// drawing.
+const QFontMetricsF &designMetrics(const QString &name, double points, bool bold, bool underline)
+{
+    struct Last {
+        QString name;
+        double points = 0;
+        bool bold = false;
+        bool underline = false;
+        std::optional<QFontMetricsF> metrics;
+    };
+    static Last last;
+    if (!last.metrics || last.points != points || last.bold != bold || last.underline != underline ||
+        last.name != name) {
+        last.name = name;
+        last.points = points;
+        last.bold = bold;
+        last.underline = underline;
+        last.metrics.emplace(Surface::fontFor(name, points, bold, underline), metricsDevice());
+    }
+    return *last.metrics;
 }
 
 Qt::PenStyle penStyle(int style, int width)
@@ -248,8 +273,7 @@ QRectF Surface::boundsMm(const SurfaceOp &op) const
         return QRectF(op.x1 - op.radius, op.y1 - op.radius, 2 * op.radius, 2 * op.radius)
             .adjusted(-pad, -pad, pad, pad);
     case SurfaceOp::Text: {
-        const QFont f = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
-        QFontMetricsF m(f, metricsDevice());
+        const QFontMetricsF &m = designMetrics(op.fontName, op.fontSize, op.bold, op.underline);
         double w = m.horizontalAdvance(op.text) / kPxPerMm, h = m.height() / kPxPerMm;
         if (op.fontName.startsWith(QLatin1Char('@'))) // vertical text
             std::swap(w, h);
@@ -630,8 +654,8 @@ void Surface::paintText(QPainter &p, const SurfaceOp &op) const
         // long of the design's measure; spacing the letters makes the text
         // as long as the design measures it, so texts meet the lines drawn
         // to them.
-        const QFont design = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
-        const double wanted = QFontMetricsF(design, metricsDevice()).horizontalAdvance(op.text) * factor_;
+        const double wanted =
+            designMetrics(op.fontName, op.fontSize, op.bold, op.underline).horizontalAdvance(op.text) * factor_;
         const double drawn = QFontMetricsF(f, p.device()).horizontalAdvance(op.text);
         f.setLetterSpacing(QFont::AbsoluteSpacing, (wanted - drawn) / op.text.size());
     }
@@ -739,13 +763,13 @@ void Surface::Cls()
 
 double Surface::TextWidth(const QString &text) const
 {
-    QFontMetricsF m(fontFor(FontName, FontSize, FontBold, FontUnderline), metricsDevice());
+    const QFontMetricsF &m = designMetrics(FontName, FontSize, FontBold, FontUnderline);
     return m.horizontalAdvance(text) / kPxPerMm;
 }
 
 double Surface::TextHeight(const QString &) const
 {
-    QFontMetricsF m(fontFor(FontName, FontSize, FontBold, FontUnderline), metricsDevice());
+    const QFontMetricsF &m = designMetrics(FontName, FontSize, FontBold, FontUnderline);
     return m.height() / kPxPerMm;
 }
 
