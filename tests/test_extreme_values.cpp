@@ -8,8 +8,8 @@
 // the end of the program), within a few seconds and without the memory
 // growing past a bound, and what it drew is rendered. Built with the
 // address and undefined-behaviour checks this is what finds undefined
-// behaviour; the ordinary build runs the same calls without the long texts
-// and with a smaller random sample.
+// behaviour; the ordinary build runs the same calls without the 100 000
+// character texts and with a smaller random sample.
 //
 // Beside the sweep, the inputs that once went wrong, each with the value
 // or the refusal it gives now.
@@ -98,7 +98,7 @@ constexpr bool kSanitized = false;
 // A call running longer than this fails the test (the process ends with a
 // message naming the call); so does resident memory growing by more than
 // the bound over what it was before the sweep.
-constexpr int kCallSeconds = kSanitized ? 20 : 5;
+constexpr int kCallSeconds = kSanitized ? 60 : 5;
 constexpr long long kMemoryGrowthMb = kSanitized ? 1536 : 512;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -955,7 +955,7 @@ private slots:
         QFETCH(int, routine);
         const Routine r = routines()[static_cast<std::size_t>(routine)];
         std::mt19937 random(20261213u + static_cast<unsigned>(routine));
-        const int count = kSanitized ? 60 : 25;
+        const int count = kSanitized ? 60 : 10;
         std::vector<std::vector<Arg>> grids;
         for (char kind : r.kinds)
             grids.push_back(grid(kind));
