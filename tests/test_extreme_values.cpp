@@ -791,6 +791,12 @@ private slots:
             PubObj->surface().setScale(1, 1);
             return w;
         }) << 6.0 * kDesignWidthPx << 0.0;
+        QTest::newRow("Surface::setScale infinite, ratio tiny") << NumberCall([] {
+            PubObj->surface().setScale(std::numeric_limits<double>::infinity(), 4.9e-324);
+            const int w = PubObj->surface().image().width();
+            PubObj->surface().setScale(1, 1);
+            return w;
+        }) << 6.0 * kDesignWidthPx << 0.0;
         QTest::newRow("pixelAtMm far away") << NumberCall([] { return PubObj->surface().pixelAtMm(1e300, -1e300).isValid(); })
                                             << 0.0 << 0.0;
     }

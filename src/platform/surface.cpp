@@ -202,7 +202,7 @@ void Surface::setScale(double factor, double devicePixelRatio)
         factor = 1.0;
     if (!(devicePixelRatio > 0))
         devicePixelRatio = 1.0;
-    devicePixelRatio = std::min(devicePixelRatio, kMaxPictureScale);
+    devicePixelRatio = std::clamp(devicePixelRatio, 1 / kMaxPictureScale, kMaxPictureScale);
     factor = std::min(factor, kMaxPictureScale / devicePixelRatio);
     if (scaled_ && factor == factor_ && devicePixelRatio == dpr_)
         return;
