@@ -67,6 +67,9 @@ double Color_N(std::int16_t Number)
 
 float LineColor_N(float Number)
 {
+    // Far past the palette (NaN too): no colour of it.
+    if (!(std::fabs(Number) < 1000))
+        return 0.0f;
     const int n = static_cast<int>(std::trunc(std::fabs(Number)));
     for (const PaletteCode &entry : kPaletteCodes)
         if (entry.number == n)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kirofen {
 
@@ -19,8 +20,12 @@ Surface &surface() { return PubObj->surface(); }
 
 double effectiveSize(double size)
 {
-    if (size == 0)
+    // NaN as no size; beyond a single, the largest single, since the text
+    // height is one.
+    if (size == 0 || std::isnan(size))
         size = 10;
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    size = std::clamp(size, -kLargest, kLargest);
     if (std::fabs(size) < 8)
         size = 8;
     return size;
@@ -30,12 +35,12 @@ ColorValue textColor(float col)
 {
     const float a = std::fabs(col);
     const float k = std::trunc(a);
-    if (k == 0)
+    if (k == 0 || std::isnan(k))
         return 0; // black
     if (k < 10)
         return static_cast<ColorValue>(Color_N(static_cast<std::int16_t>(k)));
     // A colour value given directly; a negative one is taken by its size.
-    return static_cast<ColorValue>(std::min<double>(std::lround(a), 0xFFFFFF));
+    return static_cast<ColorValue>(std::lround(std::min(a, float(0xFFFFFF))));
 }
 
 // Sets colour, size, underline and bold for a text; returns its cell height.

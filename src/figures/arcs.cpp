@@ -147,9 +147,32 @@ void fillArc(Surface &s, const FigureArc &arc, const FormArc &onForm, ColorValue
     // A negative scale steps outwards too.
     const float scale = std::fabs(G_Scale);
     const float step = kFillStepMm * scale;
-    const float outer = arc.R - 0.1f / scale;
+    float outer = arc.R - 0.1f / scale;
+    long first = 0;
+    // Beyond this many rings only those that can reach the page (with a
+    // margin for the pen) are drawn: a fill of any ordinary size stays
+    // whole, one of a radius past all measure ends.
+    constexpr double kMaxFillRings = 100000;
+    if (!(outer / step <= kMaxFillRings) && outer > 0) {
+        constexpr double kMarginMm = 2;
+        const double pageW = kDesignWidthPx / kPxPerMm, pageH = kDesignHeightPx / kPxPerMm;
+        const double cx = onForm.centre.x, cy = onForm.centre.y;
+        const double nx = std::clamp(cx, 0.0, pageW) - cx, ny = std::clamp(cy, 0.0, pageH) - cy;
+        const double fx = std::max(std::fabs(cx), std::fabs(cx - pageW));
+        const double fy = std::max(std::fabs(cy), std::fabs(cy - pageH));
+        // Ring i lies i * kFillStepMm from the centre on the form.
+        const double lo = (std::hypot(nx, ny) - kMarginMm) / kFillStepMm;
+        const double hi = (std::hypot(fx, fy) + kMarginMm) / kFillStepMm;
+        // (Radii past 1e12 rings no single can step through.)
+        if (!(hi >= 0 && lo <= outer / step + 1 && lo < 1e12)) {
+            outer = -1;
+        } else {
+            first = lo > 0 ? static_cast<long>(lo) : 0;
+            outer = std::min(outer, static_cast<float>((std::ceil(hi) + 1) * step));
+        }
+    }
     s.DrawWidth = kFillWidth;
-    for (long i = 0;; ++i) {
+    for (long i = first;; ++i) {
         const float rho = static_cast<float>(i) * step;
         if (!(rho <= outer))
             break;

@@ -36,6 +36,9 @@ const Preferred kPreferred[] = {
 
 } // namespace
 
+// A scale of 0 is taken as 1, as ensureFigureScale makes it.
+static float formScale() { return G_Scale == 0 ? 1.0f : G_Scale; }
+
 void ensureFigureScale()
 {
     if (G_Scale == 0)
@@ -48,12 +51,14 @@ FormPoint figureToForm(float x, float y)
     const double s = SinD(G_Ang);
     const float xt = static_cast<float>(x * c - y * s);
     const float yt = static_cast<float>(x * s + y * c);
-    return {(G_X0 + xt) / G_Scale, kFigureBaseY - (G_Y0 + yt) / G_Scale};
+    const float scale = formScale();
+    return {(G_X0 + xt) / scale, kFigureBaseY - (G_Y0 + yt) / scale};
 }
 
 FormPoint figureTextPos(float x, float y)
 {
-    return {(G_X0 + x) / G_Scale, kFigureBaseY - (G_Y0 + y) / G_Scale};
+    const float scale = formScale();
+    return {(G_X0 + x) / scale, kFigureBaseY - (G_Y0 + y) / scale};
 }
 
 void joinFromLastEnd(FormPoint p, ColorValue colour)

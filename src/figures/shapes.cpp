@@ -57,10 +57,34 @@ FormPoint unit(FormPoint a, FormPoint b)
     return {dx / length, dy / length};
 }
 
+// Beyond this many lines a fill keeps only those that can reach the page
+// (with a margin for the pen): a fill of any ordinary size stays whole, and
+// one without end (an infinite side) ends.
+constexpr double kMaxFillLines = 100000;
+constexpr double kPageMarginMm = 2;
+
 // Lines from a + s e to b + s e for s = 0, 0.02, ... up to span mm.
 void fillFamily(Surface &s, FormPoint a, FormPoint b, FormPoint e, float span, ColorValue colour)
 {
-    for (long i = 0;; ++i) {
+    long first = 0;
+    if (!(span / kFillPitchMm <= kMaxFillLines)) {
+        if (std::isnan(span))
+            return;
+        // The offsets that put a line within the page, along e.
+        const double pageW = kDesignWidthPx / kPxPerMm, pageH = kDesignHeightPx / kPxPerMm;
+        const double pmin = std::min(0.0, pageW * e.x) + std::min(0.0, pageH * e.y) - kPageMarginMm;
+        const double pmax = std::max(0.0, pageW * e.x) + std::max(0.0, pageH * e.y) + kPageMarginMm;
+        const double ae = double(a.x) * e.x + double(a.y) * e.y;
+        const double be = double(b.x) * e.x + double(b.y) * e.y;
+        const double lo = (pmin - std::max(ae, be)) / kFillPitchMm;
+        const double hi = (pmax - std::min(ae, be)) / kFillPitchMm;
+        // (Offsets past 1e12 lines no single can step through.)
+        if (!(hi >= 0 && lo <= span / kFillPitchMm + 1 && lo < 1e12))
+            return;
+        first = lo > 0 ? static_cast<long>(lo) : 0;
+        span = std::min(span, static_cast<float>((std::ceil(hi) + 1) * kFillPitchMm));
+    }
+    for (long i = first;; ++i) {
         const float d = static_cast<float>(i) * kFillPitchMm;
         if (!(d <= span + kFillSlackMm))
             break;

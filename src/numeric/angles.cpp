@@ -28,7 +28,7 @@ double arcSineRad(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
 
 void checkUnitRange(double x, const QString &name, const QString &text)
 {
-    if (x < -1 || x > 1)
+    if (!(x >= -1 && x <= 1)) // NaN too
         Refuse(name + QStringLiteral("(X) の X =") + text, QStringLiteral("Function ") + name);
 }
 

@@ -39,12 +39,14 @@ void Rnd_Draw(std::int16_t Io, float Min, float Max)
     const double lo = std::floor(Min);
     const double hi = std::floor(Max);
     const double passSize = hi - lo + 1;
-    // Without candidates the list could never be filled.
-    if (Io >= 1 && hi < lo)
+    // Without candidates (a NaN bound gives none) the list could never be
+    // filled.
+    if (Io >= 1 && !(hi >= lo))
         Refuse(QStringLiteral("Max < Min です。    今は Min = ") + NumText(static_cast<float>(lo)) +
                  QStringLiteral(" , Max = ") + NumText(static_cast<float>(hi)),
              QStringLiteral("Sub Rnd_Draw"));
-    if (Io <= passSize && passSize > kMaxPass)
+    // Infinite bounds leave no count of candidates at all.
+    if (!(Io > passSize) && !(passSize <= kMaxPass))
         Refuse(QStringLiteral("Max - Min + 1 > 5000 です。    今は ") +
                  NumText(static_cast<float>(passSize)),
              QStringLiteral("Sub Rnd_Draw"));
@@ -59,15 +61,17 @@ void Rnd_Draw(std::int16_t Io, float Min, float Max)
         Rnd_Tab[0][0] = static_cast<float>(j);
         Rnd_Tab[1][j] = static_cast<float>(value);
     };
+    // Counted, not stepped: from 2^53 on, adding 1 no longer moves a double.
+    const int count = passSize > 0 ? static_cast<int>(passSize) : 0;
     if (Io <= passSize) {
-        for (double i = lo; i <= hi; ++i)
-            store(i);
+        for (int c = 0; c < count; ++c)
+            store(lo + c);
     } else {
         do {
-            for (double i = lo; i <= hi; ++i) {
+            for (int c = 0; c < count; ++c) {
                 if (static_cast<int>(list.size()) > kMaxRepeatedCandidates)
                     Refuse(QStringLiteral("Io > 1000 です。"), QString());
-                store(i);
+                store(lo + c);
             }
         } while (static_cast<int>(list.size()) - 1 < Io);
     }
@@ -103,7 +107,7 @@ void Rnd_Row(std::int16_t Io, std::int16_t Nrec, std::int16_t Nfld)
 void Rnd_N(std::int16_t Min, std::int16_t Max)
 {
     const QString title = QStringLiteral("Sub Rnd_N");
-    if (N_[0] <= 1)
+    if (!(N_[0] > 1))
         Refuse(QStringLiteral("N_(0) <= 1"), title);
     if (N_[0] > 1000)
         Refuse(QStringLiteral("N_(0) > 1000"), title);

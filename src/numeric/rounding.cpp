@@ -4,9 +4,11 @@
 #include "numeric/number_text.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kirofen {
 
@@ -71,9 +73,15 @@ float Pround(double X, std::int16_t N)
     // Scaling by a power of ten held exactly keeps halves exact.
     if (n >= 0) {
         const double p = std::pow(10.0, n);
+        // More decimals than a double holds leave the number as it is.
+        if (!std::isfinite(X * p))
+            return static_cast<float>(X);
         return static_cast<float>(std::floor(X * p + 0.5) / p);
     }
     const double p = std::pow(10.0, -n);
+    // A place above every digit a double can have rounds to 0.
+    if (!std::isfinite(p))
+        return std::isfinite(X) ? 0.0f : static_cast<float>(X);
     return static_cast<float>(std::floor(X / p + 0.5) * p);
 }
 
@@ -83,9 +91,13 @@ float Pround_5(double X, std::int16_t N)
     // S = 2 * 10^(n - 1); divide by its inverse where that is exact.
     if (n >= 1) {
         const double s = 2.0 * std::pow(10.0, n - 1);
+        if (!std::isfinite(X * s))
+            return static_cast<float>(X);
         return static_cast<float>(std::floor(X * s + 0.5) / s);
     }
     const double inv = std::pow(10.0, 1 - n) / 2.0;
+    if (!std::isfinite(inv))
+        return std::isfinite(X) ? 0.0f : static_cast<float>(X);
     return static_cast<float>(std::floor(X / inv + 0.5) * inv);
 }
 
@@ -93,6 +105,9 @@ float Round_Sig(double X, std::int16_t N)
 {
     if (X == 0 || N <= 0)
         return 0.0f;
+    // NaN and the infinities have no digits to round.
+    if (!std::isfinite(X))
+        return static_cast<float>(X);
     const double a = std::fabs(X);
     const int k = static_cast<int>(std::floor(std::log10(a))) + 1;
     const int e = k - N;
@@ -102,9 +117,14 @@ float Round_Sig(double X, std::int16_t N)
         r = std::floor((a + p / 2) / p) * p;
     } else {
         const double inv = std::pow(10.0, -e);
+        // Far below the smallest single: nothing of it is left.
+        if (!std::isfinite(a * inv))
+            return X < 0 ? -0.0f : 0.0f;
         r = std::floor(a * inv + 0.5) / inv;
     }
-    return static_cast<float>(X < 0 ? -r : r);
+    // Beyond the largest single the result is the largest single.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(X < 0 ? -std::min(r, kLargest) : std::min(r, kLargest));
 }
 
 } // namespace kirofen

@@ -60,6 +60,12 @@ void Chokusen(float X1, float Y1, float X2, float Y2)
     float b = Y1;
     if (Y1 != Y2) {
         a = (Y1 - Y2) / (X1 - X2);
+        // Ends closer than a single can tell apart: as steep as X1 = X2.
+        if (std::isinf(a)) {
+            MsgBox(QStringLiteral("X1 = X2    式はない"), MsgButtons::Ok, MsgIcon::None,
+                   QStringLiteral("Sub Chokusen"));
+            return;
+        }
         b = Y1 - a * X1;
     }
     Pnt_Tab[1][0] = a;
@@ -80,15 +86,17 @@ void Kouten(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4
     if (d == 0 || d == 180)
         refuseLines(kParallel, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
 
-    const bool vertical1 = X1 == X2;
-    const bool vertical2 = X3 == X4;
+    // A line too steep for its slope to be a single is taken as vertical.
+    const auto slope = [](float x1, float y1, float x2, float y2) { return (y1 - y2) / (x1 - x2); };
+    const bool vertical1 = X1 == X2 || std::isinf(slope(X1, Y1, X2, Y2));
+    const bool vertical2 = X3 == X4 || std::isinf(slope(X3, Y3, X4, Y4));
     float a1 = 0, b1 = 0, a2 = 0, b2 = 0;
     if (!vertical1) {
-        a1 = (Y1 - Y2) / (X1 - X2);
+        a1 = slope(X1, Y1, X2, Y2);
         b1 = Y1 - a1 * X1;
     }
     if (!vertical2) {
-        a2 = (Y3 - Y4) / (X3 - X4);
+        a2 = slope(X3, Y3, X4, Y4);
         b2 = Y3 - a2 * X3;
     }
     // Directions that differ after rounding can still give equal slopes in
@@ -126,6 +134,15 @@ double Dist_PL(float X1, float Y1, float X2, float Y2, float X3, float Y3)
     const float s12 = squaredDistance(X1, Y1, X2, Y2);
     const float s13 = squaredDistance(X1, Y1, X3, Y3);
     const float s23 = squaredDistance(X2, Y2, X3, Y3);
+    if (std::isinf(s12) || std::isinf(s13) || std::isinf(s23)) {
+        // Squares beyond a single: the height over the base, in doubles.
+        const double bx = double(X2) - X1, by = double(Y2) - Y1;
+        const double px = double(X3) - X1, py = double(Y3) - Y1;
+        const double base = std::hypot(bx, by);
+        if (base == 0)
+            return std::hypot(px, py);
+        return std::fabs(bx / base * py - by / base * px);
+    }
     if (s12 == 0)
         return std::sqrt(double(s13));
     // The length of P1P3 projected on the line.

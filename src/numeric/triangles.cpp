@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kirofen {
 
@@ -36,6 +37,29 @@ Speeds speeds(float X1, float Y1, float X2, float Y2, float X3, float Y3, float 
     return {Dist_2P(X1, Y1, X2, Y2) / T, Dist_2P(X2, Y2, X3, Y3) / T};
 }
 
+// The mean of the two speeds; in doubles where their sum passes the
+// largest single.
+double meanSpeed(const Speeds &v)
+{
+    const float sum = v.v1 + v.v2;
+    if (std::isinf(sum) && std::isfinite(v.v1) && std::isfinite(v.v2))
+        return (double(v.v1) + v.v2) / 2;
+    return sum / 2;
+}
+
+// Cosine of the angle between sides a and b opposite side c, the sides
+// scaled to the longest first so that their squares stay within a double.
+double cosineOfAngle(double a, double b, double c)
+{
+    const double m = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+    if (!(m > 0) || std::isinf(m))
+        return std::numeric_limits<double>::quiet_NaN();
+    a /= m;
+    b /= m;
+    c /= m;
+    return (a * a + b * b - c * c) / (2 * a * b);
+}
+
 } // namespace
 
 double FNV(float A, float B, float C)
@@ -44,7 +68,7 @@ double FNV(float A, float B, float C)
     const float diff = std::fabs(A - B);
     if (static_cast<float>(diff - 1e-6) < C && C < diff)
         C = static_cast<float>(C + 1e-6);
-    if (A <= 0 || B <= 0 || C <= 0)
+    if (!(A > 0) || !(B > 0) || !(C > 0)) // NaN too
         Refuse(sidesText(NumText(A), NumText(B), NumText(C)), QStringLiteral("Function FNV"));
     if (C < diff)
         return 0;
@@ -52,7 +76,13 @@ double FNV(float A, float B, float C)
         return 180;
     // With C = A + B (or a hair below) the ratio can come out below -1 in
     // single precision; the straight angle is still what is meant.
-    const float ratio = (A * A + B * B - C * C) / (2 * A * B);
+    const float above = A * A + B * B - C * C;
+    const float below = 2 * A * B;
+    float ratio = above / below;
+    // Squares past the largest single, or under the smallest: the same
+    // ratio of sides scaled to the largest, in doubles.
+    if (!std::isfinite(above) || !std::isfinite(below) || below == 0)
+        ratio = static_cast<float>(cosineOfAngle(A, B, C));
     return AcsD(std::clamp(ratio, -1.0f, 1.0f));
 }
 
@@ -67,10 +97,14 @@ double FNV_D(double A, double B, double C)
         refuse(QStringLiteral("C < Abs(A - B)"));
     if (C > 1.00001 * (A + B))
         refuse(QStringLiteral("C > A + B"));
-    // Only a side of 0 with the other two equal gets this far.
-    if (A <= 0 || B <= 0)
+    // Only a side of 0 with the other two equal, or a NaN, gets this far.
+    if (!(A > 0) || !(B > 0) || std::isnan(C))
         Refuse(sidesText(NumText(A), NumText(B), NumText(C)), QStringLiteral("Function FNV"));
-    return AcsD((A * A + B * B - C * C) / (2 * A * B));
+    double ratio = (A * A + B * B - C * C) / (2 * A * B);
+    // Squares past the largest double, or under the smallest.
+    if (!std::isfinite(ratio))
+        ratio = cosineOfAngle(A, B, C);
+    return AcsD(ratio);
 }
 
 double FNR(AnyNumber A, AnyNumber B, AnyNumber C)
@@ -81,7 +115,7 @@ double FNR(AnyNumber A, AnyNumber B, AnyNumber C)
                    + QStringLiteral("   B =") + B.text(),
                QStringLiteral("Function FNR"));
     };
-    if (c < 0.999999 * std::fabs(a - b))
+    if (!(c >= 0.999999 * std::fabs(a - b))) // NaN too
         refuse(QStringLiteral("C < A - B"));
     if (c > a + b)
         refuse(QStringLiteral("C > A + B"));
@@ -96,7 +130,16 @@ double FNR(AnyNumber A, AnyNumber B, AnyNumber C)
 
 double Side_3(double A, double B, double C)
 {
-    return std::sqrt(A * A + B * B - 2 * A * B * std::cos(C * kSide3RadPerDeg));
+    const double cosine = std::cos(C * kSide3RadPerDeg);
+    const double side = std::sqrt(A * A + B * B - 2 * A * B * cosine);
+    if (std::isfinite(side) || !std::isfinite(A) || !std::isfinite(B) || !std::isfinite(cosine))
+        return side;
+    // Squares past the largest double: scaled to the longer side; a side
+    // longer than a double holds is the largest double.
+    const double m = std::max(std::fabs(A), std::fabs(B));
+    const double a = A / m, b = B / m;
+    const double scaled = std::sqrt(std::max(0.0, a * a + b * b - 2 * a * b * cosine));
+    return std::min(scaled * m, std::numeric_limits<double>::max());
 }
 
 float Speed_3P(float X1, float Y1, float X2, float Y2, float X3, float Y3, float T)
@@ -105,7 +148,7 @@ float Speed_3P(float X1, float Y1, float X2, float Y2, float X3, float Y3, float
         Refuse(QStringLiteral("T = ") + NumText(T), QStringLiteral("Function Speed_3P"));
     const Speeds v = speeds(X1, Y1, X2, Y2, X3, Y3, T);
     Cur_Color = Round_Sig((v.v2 - v.v1) / T, 3);
-    return Round_Sig((v.v1 + v.v2) / 2, 3);
+    return Round_Sig(meanSpeed(v), 3);
 }
 
 void Speed_Tab(float Is, float Ie, float T)
@@ -124,7 +167,7 @@ void Speed_Tab(float Is, float Ie, float T)
     for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
         auto field = [i](int f) -> float & { return Dat_Tab[static_cast<std::size_t>(f)][i]; };
         const Speeds v = speeds(field(1), field(2), field(3), field(4), field(5), field(6), T);
-        field(7) = Round_Sig((v.v1 + v.v2) / 2, 3);
+        field(7) = Round_Sig(meanSpeed(v), 3);
         field(8) = Round_Sig((v.v2 - v.v1) / T, 3);
     }
 }

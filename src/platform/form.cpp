@@ -26,6 +26,8 @@ namespace kirofen {
 // drawing area down to just below its lowest rule.
 static constexpr double kFitWidthPx = kDesignWidthPx;
 static constexpr double kFitHeightPx = 720;
+// Windows may always grow to twice the design's size, whatever the screens.
+static constexpr QSize kLargestWindowBelowScreens(2 * kDesignWidthPx, 2 * kDesignHeightPx);
 // Two areas to repaint go together while the pixels between them would
 // cost no more than a square of this side (or a quarter of the two).
 static constexpr double kSlackPx = 12;
@@ -97,6 +99,10 @@ Form::Form(const QString &formName, QWidget *parent) : QMainWindow(parent), form
     setCentralWidget(canvas_);
     setAttribute(Qt::WA_DeleteOnClose, false);
     surface_.onChanged = [this](const QRectF &area) { updateCanvas(area.toAlignedRect()); };
+    // A window larger than all the screens shows nothing more, yet its
+    // backing store would grow with it (a gigabyte at 16000 x 16000).
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setMaximumSize(screen->virtualSize().expandedTo(kLargestWindowBelowScreens));
 }
 
 Form::~Form()

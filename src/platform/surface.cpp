@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <tuple>
 #include <unordered_set>
@@ -44,6 +45,30 @@ QPaintDevice *metricsDevice()
     return &device;
 }
 
+// Measures of the last font asked for: text is printed a character at a
+// time in one font, and making the font anew for each costs more than the
+// drawing.
+const QFontMetricsF &designMetrics(const QString &name, double points, bool bold, bool underline)
+{
+    struct Last {
+        QString name;
+        double points = 0;
+        bool bold = false;
+        bool underline = false;
+        std::optional<QFontMetricsF> metrics;
+    };
+    static Last last;
+    if (!last.metrics || last.points != points || last.bold != bold || last.underline != underline ||
+        last.name != name) {
+        last.name = name;
+        last.points = points;
+        last.bold = bold;
+        last.underline = underline;
+        last.metrics.emplace(Surface::fontFor(name, points, bold, underline), metricsDevice());
+    }
+    return *last.metrics;
+}
+
 Qt::PenStyle penStyle(int style, int width)
 {
     // Broken styles apply to thin pens only, as on the original surface.
@@ -67,8 +92,15 @@ constexpr int kCellRows = static_cast<int>(kDesignHeightPx / kPxPerMm / kCellMm)
 // Forgotten drawings wait in the list until this many (or as many as the
 // live ones) have gathered, then go in one pass.
 constexpr std::size_t kRemoveBatch = 1024;
-// Pictures of circles kept at most; a surface draws only a few kinds.
+// Pictures of circles kept at most, by count and by bytes; a surface draws
+// only a few kinds, most of them small.
 constexpr std::size_t kMaxCachedCircles = 512;
+constexpr qsizetype kMaxCachedCircleBytes = 32 * 1024 * 1024;
+// The largest picture of the page, scale times device pixel ratio: 6144 x
+// 4608 pixels, as much as the largest screens show.
+constexpr double kMaxPictureScale = 6;
+// Font sizes beyond any page, in points.
+constexpr double kMaxFontPoints = 5000;
 
 bool &circleCacheOn()
 {
@@ -116,6 +148,12 @@ struct Surface::CircleKey {
 struct Surface::CircleCache {
     // Looked up for every circle drawn: hashed, not ordered.
     std::unordered_map<CircleKey, QImage, CircleKey::Hash> pictures;
+    qsizetype bytes = 0;
+    void clear()
+    {
+        pictures.clear();
+        bytes = 0;
+    }
 };
 
 void Surface::setCircleCache(bool on) { circleCacheOn() = on; }
@@ -149,7 +187,7 @@ QFont Surface::fontFor(const QString &name, double points, bool bold, bool under
     if (family.startsWith(QLatin1Char('@')))
         family.remove(0, 1);
     QFont font(family);
-    font.setPointSizeF(points > 0 ? points : 9.75);
+    font.setPointSizeF(points > 0 ? std::min(points, kMaxFontPoints) : 9.75);
     font.setBold(bold);
     font.setUnderline(underline);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -159,16 +197,19 @@ QFont Surface::fontFor(const QString &name, double points, bool bold, bool under
 
 void Surface::setScale(double factor, double devicePixelRatio)
 {
-    if (factor <= 0)
+    // NaN too.
+    if (!(factor > 0))
         factor = 1.0;
-    if (devicePixelRatio <= 0)
+    if (!(devicePixelRatio > 0))
         devicePixelRatio = 1.0;
+    devicePixelRatio = std::clamp(devicePixelRatio, 1 / kMaxPictureScale, kMaxPictureScale);
+    factor = std::min(factor, kMaxPictureScale / devicePixelRatio);
     if (scaled_ && factor == factor_ && devicePixelRatio == dpr_)
         return;
     scaled_ = true;
     factor_ = factor;
     dpr_ = devicePixelRatio;
-    circles_->pictures.clear();
+    circles_->clear();
     rerender();
 }
 
@@ -232,8 +273,7 @@ QRectF Surface::boundsMm(const SurfaceOp &op) const
         return QRectF(op.x1 - op.radius, op.y1 - op.radius, 2 * op.radius, 2 * op.radius)
             .adjusted(-pad, -pad, pad, pad);
     case SurfaceOp::Text: {
-        const QFont f = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
-        QFontMetricsF m(f, metricsDevice());
+        const QFontMetricsF &m = designMetrics(op.fontName, op.fontSize, op.bold, op.underline);
         double w = m.horizontalAdvance(op.text) / kPxPerMm, h = m.height() / kPxPerMm;
         if (op.fontName.startsWith(QLatin1Char('@'))) // vertical text
             std::swap(w, h);
@@ -528,7 +568,14 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
     }
     const QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     // Angles in radians, counter-clockwise; Qt counts sixteenths of a degree.
-    const double start = std::fabs(op.start), end = std::fabs(op.end);
+    double start = std::fabs(op.start), end = std::fabs(op.end);
+    if (!std::isfinite(start) || !std::isfinite(end))
+        return;
+    // Angles of more than a turn are the same angles within one.
+    if (start > kTurn)
+        start = std::fmod(start, kTurn);
+    if (end > kTurn)
+        end = std::fmod(end, kTurn);
     double span = end - start;
     if (span < 0)
         span += kTurn;
@@ -555,9 +602,17 @@ void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF 
     auto &pictures = circles_->pictures;
     auto it = pictures.find(key);
     if (it == pictures.end()) {
-        if (pictures.size() >= kMaxCachedCircles)
-            pictures.clear();
         const int size = static_cast<int>(std::ceil(2 * reach)) + 6;
+        // A circle larger than the page is drawn each time: its picture
+        // would cost more than the page's.
+        if (size > image_.width() || size > image_.height()) {
+            draw(p, centre);
+            return;
+        }
+        const qsizetype bytes = qsizetype(size) * size * 4;
+        if (pictures.size() >= kMaxCachedCircles || circles_->bytes + bytes > kMaxCachedCircleBytes)
+            circles_->clear();
+        circles_->bytes += bytes;
         QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         {
@@ -599,8 +654,8 @@ void Surface::paintText(QPainter &p, const SurfaceOp &op) const
         // long of the design's measure; spacing the letters makes the text
         // as long as the design measures it, so texts meet the lines drawn
         // to them.
-        const QFont design = fontFor(op.fontName, op.fontSize, op.bold, op.underline);
-        const double wanted = QFontMetricsF(design, metricsDevice()).horizontalAdvance(op.text) * factor_;
+        const double wanted =
+            designMetrics(op.fontName, op.fontSize, op.bold, op.underline).horizontalAdvance(op.text) * factor_;
         const double drawn = QFontMetricsF(f, p.device()).horizontalAdvance(op.text);
         f.setLetterSpacing(QFont::AbsoluteSpacing, (wanted - drawn) / op.text.size());
     }
@@ -708,13 +763,13 @@ void Surface::Cls()
 
 double Surface::TextWidth(const QString &text) const
 {
-    QFontMetricsF m(fontFor(FontName, FontSize, FontBold, FontUnderline), metricsDevice());
+    const QFontMetricsF &m = designMetrics(FontName, FontSize, FontBold, FontUnderline);
     return m.horizontalAdvance(text) / kPxPerMm;
 }
 
 double Surface::TextHeight(const QString &) const
 {
-    QFontMetricsF m(fontFor(FontName, FontSize, FontBold, FontUnderline), metricsDevice());
+    const QFontMetricsF &m = designMetrics(FontName, FontSize, FontBold, FontUnderline);
     return m.height() / kPxPerMm;
 }
 
@@ -723,10 +778,12 @@ QColor Surface::pixelAtMm(double x, double y) const
     renderIfStale();
     finishPainting();
     const double k = kPxPerMm * factor_ * dpr_;
-    const int px = static_cast<int>(std::floor(x * k));
-    const int py = static_cast<int>(std::floor(y * k));
-    if (!image_.valid(px, py))
+    const double fx = std::floor(x * k), fy = std::floor(y * k);
+    // Outside the picture (NaN too).
+    if (!(fx >= 0 && fx < image_.width() && fy >= 0 && fy < image_.height()))
         return QColor();
+    const int px = static_cast<int>(fx);
+    const int py = static_cast<int>(fy);
     return image_.pixelColor(px, py);
 }
 

@@ -52,6 +52,10 @@ void clearColumns(int R)
 void printIL(float X0, float Y0, float Fs, float Pitch, float Nh, std::int32_t Ista,
              std::int32_t Iend, std::int32_t Jmax, float Lm, float Ld)
 {
+    // The lowest 32-bit value has no magnitude of its own.
+    Ista = wholeArg(Ista);
+    Iend = wholeArg(Iend);
+    Jmax = wholeArg(Jmax);
     const std::int32_t N = std::abs(Ista);
     refuseBadArguments(Nh, N, Iend, Jmax, Lm, Ld);
     if (Jmax <= 0 && Ld == 0)

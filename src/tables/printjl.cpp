@@ -91,6 +91,10 @@ void printRows(Table &t, int J0, int E, const std::array<float, kTableLastColumn
 void printJL(float X0, float Y0, float Fs, float Pitch, float Nh, std::int32_t Ista,
              std::int32_t Iend, std::int32_t Jmax)
 {
+    // The lowest 32-bit value has no magnitude of its own.
+    Ista = wholeArg(Ista);
+    Iend = wholeArg(Iend);
+    Jmax = wholeArg(Jmax);
     const std::int32_t J = Iend < 0 ? 0 : std::abs(Ista);
     const int J0 = Jmax < 0 ? 0 : 1;
     const int E = std::abs(Jmax);
@@ -119,8 +123,8 @@ void printJL(float X0, float Y0, float Fs, float Pitch, float Nh, std::int32_t I
 void printJLShift(float X0, float Y0, float Fs, float Pitch, float Nh, std::int32_t Ista,
                   std::int32_t Iend, std::int32_t Jmax)
 {
-    const std::int32_t U = std::abs(Ista);
-    if (U > 1) {
+    const std::int32_t U = std::abs(wholeArg(Ista));
+    if (U > 1 && U <= kTableLastHeadLine) {
         const float lines = std::nearbyint(Nh);
         const int columns = std::min<std::int32_t>(Jmax, kTableLastColumn);
         // Upwards, line by line: where the ranges overlap, a line already

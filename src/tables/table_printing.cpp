@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
+#include <type_traits>
 
 namespace kirofen::tables {
 
@@ -78,6 +80,19 @@ int magnitude(float v, const QString &text)
     return e > 0 ? static_cast<int>(std::min(e, 39.0)) : 0;
 }
 
+// The steps may be called with any rows and columns: what lies outside
+// the tables is read as 0 and left unwritten.
+bool isRow(int row) { return row >= 0 && row <= kTableLastRow; }
+bool isColumn(int column) { return column >= 0 && column <= kTableLastColumn; }
+template <class Table>
+auto rowValue(const Table &table, int row) -> std::decay_t<decltype(table[0])>
+{
+    return isRow(row) ? table[static_cast<std::size_t>(row)] : 0;
+}
+// A range of rows or columns cut to 0..last.
+int firstWithin(int first) { return std::max(first, 0); }
+int lastWithin(int last, int limit) { return std::min(last, limit); }
+
 float rowNumberOffset(int row)
 {
     return row <= 9 ? 3.5f : row <= 99 ? 4.5f : 5.5f;
@@ -101,6 +116,12 @@ void rule(bool black, float x1, float y1, float x2, float y2)
 
 float charWidth(float fontSize)
 {
+    // Sizes past the bands (NaN too) go by size / 5.65 without being
+    // rounded to a whole size.
+    if (!(fontSize < kWidths.back().upTo + 0.5f))
+        return fontSize / 5.65f;
+    if (fontSize < kWidths.front().upTo)
+        return kWidths.front().w;
     const int s = static_cast<int>(std::floor(fontSize + 0.5f));
     for (const WidthBand &band : kWidths)
         if (s <= band.upTo)
@@ -116,12 +137,21 @@ ColorValue codeColor(std::int16_t code)
     return static_cast<ColorValue>(Color_N(number));
 }
 
-float digitCount(double m) { return static_cast<float>(std::floor(0.4343 * std::log(m)) + 1); }
+float digitCount(double m)
+{
+    // No number has fewer digits than 1 has, nor more than the largest double.
+    if (!(m > 0))
+        return 1;
+    m = std::min(m, std::numeric_limits<double>::max());
+    return static_cast<float>(std::floor(0.4343 * std::log(m)) + 1);
+}
 
 float columnDigits(int column, int firstRow, int lastRow)
 {
     float m = 1;
-    for (int j = firstRow; j <= lastRow; ++j)
+    if (!isColumn(column))
+        return digitCount(m);
+    for (int j = firstWithin(firstRow); j <= lastWithin(lastRow, kTableLastRow); ++j)
         m = std::max(m, std::fabs(Rnd_Tab[column][j]));
     return digitCount(m);
 }
@@ -138,7 +168,7 @@ Table beginTable(float Y0, float Fs, float Pitch, float Nh, int firstRow, int la
     Surface &s = surface();
     t.savedFontSize = s.FontSize;
     t.Fs = Fs;
-    const float size = std::max(std::fabs(Fs), 8.0f);
+    const float size = std::max(8.0f, std::fabs(Fs)); // NaN as 8
     s.FontSize = size;
     s.DrawWidth = 1;
     t.w = charWidth(size);
@@ -162,7 +192,7 @@ void refusePastTables(float Nh, std::int32_t Iend, std::int32_t Jmax, const QStr
         RefuseValues({{QStringLiteral("Nh"), Nh}, {max, kTableLastHeadLine - 1}}, title);
     if (Iend > kTableLastRow)
         RefuseValues({{QStringLiteral("Iend"), Iend}, {max, kTableLastRow}}, title);
-    if (std::abs(Jmax) > kTableLastColumn)
+    if (Jmax > kTableLastColumn || Jmax < -kTableLastColumn)
         RefuseValues({{QStringLiteral("Jmax"), Jmax}, {max, kTableLastColumn}}, title);
 }
 
@@ -189,10 +219,10 @@ void printHeader(Table &t, int firstColumn, int lastColumn, const HeaderStyle &s
 {
     if (t.headLines == 0)
         return;
-    for (int k = 1; k <= t.headLines; ++k) {
+    for (int k = 1; k <= std::min(t.headLines, kTableLastHeadLine); ++k) {
         setTextColor(Head_Color[k]);
         t.Yr += k == 1 ? 1.2f * t.Pitch : t.Pitch;
-        for (int i = firstColumn; i <= lastColumn; ++i) {
+        for (int i = firstWithin(firstColumn); i <= lastWithin(lastColumn, kTableLastColumn); ++i) {
             const QString &text = Head_Txt[i][k];
             if (!style.trimmed)
                 printAt(t, Col_X[i] + style.xOffset, text);
@@ -207,14 +237,14 @@ void printHeader(Table &t, int firstColumn, int lastColumn, const HeaderStyle &s
 void beginRow(Table &t, int row)
 {
     Surface &s = surface();
-    if (Row_Ul[row] != 0)
+    if (rowValue(Row_Ul, row) != 0)
         s.FontUnderline = true;
-    if (Row_Bold[row] != 0)
+    if (rowValue(Row_Bold, row) != 0)
         s.FontBold = true;
-    setTextColor(Row_Color[row]);
+    setTextColor(rowValue(Row_Color, row));
     t.Yr += t.Pitch;
-    if (Row_Gap[row] < 0)
-        t.Yr += std::fabs(Row_Gap[row]) * t.Pitch;
+    if (const float gap = rowValue(Row_Gap, row); gap < 0)
+        t.Yr += std::fabs(gap) * t.Pitch;
     if (t.rowNumbers)
         printAt(t, Col_X[0] - rowNumberOffset(row) * t.w, Str(row) + QLatin1Char(' '));
 }
@@ -229,7 +259,8 @@ void printAt(const Table &t, float x, const QString &text)
 
 void endRow(const Table &t, int row)
 {
-    Row_Y[row] = t.Yr;
+    if (isRow(row))
+        Row_Y[row] = t.Yr;
     Surface &s = surface();
     s.ForeColor = colors::Black;
     s.FontUnderline = false;
@@ -238,7 +269,9 @@ void endRow(const Table &t, int row)
 
 float minusShift(int column, int firstRow, int lastRow, float w)
 {
-    if (firstRow > lastRow)
+    firstRow = firstWithin(firstRow);
+    lastRow = lastWithin(lastRow, kTableLastRow);
+    if (firstRow > lastRow || !isColumn(column))
         return 0;
     float mn = Rnd_Tab[column][firstRow];
     float mx = mn;
@@ -267,7 +300,7 @@ void drawRules(const Table &t, const RuleStyle &style, float xl, float xr, int f
         LineX(.333f, xl, t.Y0, xr + 0.2f);
     // Without rows the bottom rule lies where the first row's rule would.
     float y = t.Yr + t.Pitch - style.rowRuleAbove;
-    for (int j = t.firstRow; j <= t.lastRow; ++j) {
+    for (int j = firstWithin(t.firstRow); j <= lastWithin(t.lastRow, kTableLastRow); ++j) {
         y = Row_Y[j] - style.rowRuleAbove;
         if (j == t.firstRow || Row_Gap[j] > 0)
             LineX(.333f, xl, y, xr);
@@ -275,15 +308,16 @@ void drawRules(const Table &t, const RuleStyle &style, float xl, float xr, int f
     const float yb = y + t.Pitch + style.bottomBelow;
     rule(style.blackFrame, xl, yb, xr, yb);
     const float yt = t.Nh == 0 ? t.Y0 - style.topWithoutHeader : t.Y0;
-    for (int i = firstColumn; i <= lastColumn; ++i)
+    for (int i = firstWithin(firstColumn); i <= lastWithin(lastColumn, kTableLastRow); ++i)
         rule(style.blackFrame, Col_X[i] - 2, yb, Col_X[i] - 2, yt - style.columnRuleLift);
     rule(style.blackFrame, xr, yb, xr, yt - style.borderLift);
 }
 
 void finish(const Table &t, int lastColumn, float xr)
 {
-    Col_X[lastColumn + 1] = xr + 2;
-    for (int i = 0; i <= lastColumn + 1; ++i)
+    if (lastColumn >= -1 && lastColumn < kTableLastRow)
+        Col_X[lastColumn + 1] = xr + 2;
+    for (int i = 0; i <= lastWithin(lastColumn, kTableLastRow - 1) + 1; ++i)
         Col_X[i] -= 2;
     surface().FontSize = t.savedFontSize;
     for (int j = 0; j <= 100; ++j) {
