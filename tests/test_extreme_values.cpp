@@ -15,7 +15,7 @@
 // or the refusal it gives now.
 
 #include "calls.h"
-#include "fixture.h"
+#include "form_test.h"
 #include "draw/state.h"
 #include "figures/state.h"
 #include "forms/state.h"
@@ -592,10 +592,9 @@ std::vector<TableFill> tableFills()
 
 } // namespace
 
-class TestExtremeValues : public QObject {
+class TestExtremeValues : public FormTest {
     Q_OBJECT
 
-    Fixture fx_;
     InputForm *form_ = nullptr;
     std::unique_ptr<Watchdog> watchdog_;
     long long calls_ = 0;
@@ -651,24 +650,17 @@ class TestExtremeValues : public QObject {
             QTest::newRow(all[i].name) << static_cast<int>(i);
     }
 
-private slots:
-    void initTestCase()
+protected:
+    void setUp() override
     {
-        setupApplication();
         Surface::setCircleCache(true);
-    }
-    void init()
-    {
-        fx_.start();
         form_ = &fx_.adopt(std::make_unique<InputForm>());
         form_->Form_Load();
         watchdog_ = std::make_unique<Watchdog>();
     }
-    void cleanup()
-    {
-        watchdog_.reset();
-        fx_.finish();
-    }
+    void tearDown() override { watchdog_.reset(); }
+
+private slots:
 
     // Inputs that once ran away, read past a table or slipped through a
     // range check: each is refused now, with the routine's own message
