@@ -434,6 +434,9 @@ int main(int argc, char *argv[])
         print("startup_ratio", b > 0 ? g / b : 0, "ratio");
         print("text_window_startup_to_first_frame_ms", t, "ms");
         print("text_window_startup_ratio", b > 0 ? t / b : 0, "ratio");
+        // The game's own cost over a window that shows text with the same
+        // font machinery: what the game adds, not what any Qt text costs.
+        print("startup_over_text_window", t > 0 ? g / t : 0, "ratio");
     }
 
     BenchForm form;
