@@ -30,21 +30,6 @@ const QPaintDevice *designMetrics()
     return &device;
 }
 
-Qt::PenStyle penStyle(int style, int width)
-{
-    // Broken styles apply to thin pens only, as on the screen.
-    if (width > 1)
-        return style == 5 ? Qt::NoPen : Qt::SolidLine;
-    switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
-    }
-}
-
 // Replays the surface's drawings with p in design pixels (the design at
 // scale 1): every length as the design gives it, no rounding to pixels.
 class PaperReplay {
@@ -68,7 +53,7 @@ private:
 
     QPen pen(const SurfaceOp &op) const
     {
-        QPen pen(op.color, std::max(1, op.width), penStyle(op.style, op.width), Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(op.color, std::max(1, op.width), penStyleOf(op.style, op.width), Qt::RoundCap, Qt::RoundJoin);
         if (op.width <= 1)
             pen.setCapStyle(Qt::SquareCap);
         return pen;

@@ -69,21 +69,6 @@ const QFontMetricsF &designMetrics(const QString &name, double points, bool bold
     return *last.metrics;
 }
 
-Qt::PenStyle penStyle(int style, int width)
-{
-    // Broken styles apply to thin pens only, as on the original surface.
-    if (width > 1)
-        return style == 5 ? Qt::NoPen : Qt::SolidLine;
-    switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
-    }
-}
-
 // The grid of covered-drawing lookups: cells of this many millimetres over
 // the design's page; places beyond it fall into the border cells.
 constexpr double kCellMm = 5.0;
@@ -117,6 +102,22 @@ int cellIndex(double mm, int count)
 }
 
 } // namespace
+
+Qt::PenStyle penStyleOf(int style, int width)
+{
+    // Broken styles apply to thin pens only, on the screen and on paper.
+    if (width > 1)
+        return style == 5 ? Qt::NoPen : Qt::SolidLine;
+    switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
 
 // A circle's picture is fixed by its operation (colour, radius, pen) and
 // the scale, and by where its centre falls within the picture's pixels.
@@ -448,7 +449,7 @@ bool Surface::forgetRepeated()
 
 QPen Surface::penFor(const SurfaceOp &op) const
 {
-    QPen pen(op.color, std::max(1, op.width) * factor_, penStyle(op.style, op.width), Qt::RoundCap,
+    QPen pen(op.color, std::max(1, op.width) * factor_, penStyleOf(op.style, op.width), Qt::RoundCap,
              Qt::RoundJoin);
     if (op.width <= 1) {
         // A thin pen stays a whole number of device pixels: sharp, and one

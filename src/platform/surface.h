@@ -20,6 +20,10 @@ namespace kirofen {
 // its vertical form.
 inline QString gothicFace() { return QStringLiteral("ＭＳ ゴシック"); }
 
+// The Qt pen style of a DrawStyle (0 solid … 5 none) for a pen of the
+// given width in design pixels: broken styles apply to thin pens only.
+Qt::PenStyle penStyleOf(int style, int width);
+
 // The design assumes a 1024 x 768 screen at 96 dpi.
 inline constexpr double kPxPerMm = 96.0 / 25.4;
 inline constexpr int kDesignWidthPx = 1024;
