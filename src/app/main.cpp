@@ -92,23 +92,25 @@ int main(int argc, char *argv[])
     kirofen::installInterfaceLanguage(
         kirofen::chooseInterfaceLanguage(language, &settings, QLocale::system().uiLanguages()));
     kirofen::Form1 form;
-    // The history of games; the game stays playable without it, and the
-    // records window says why it is missing.
     kirofen::RecordStore records;
     form.setRecordStore(records);
-    if (records.open(kirofen::RecordStore::defaultPath()))
-        form.attachRecords(records);
     form.rememberSettings(settings);
-    // The installed icon, for window lists that do not take it from the
-    // desktop entry; none when the program runs from its build folder.
-    // Looking it up in the icon theme takes milliseconds, so the window
-    // shows first.
-    form.afterFirstFrame = [] { QApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName())); };
+    form.afterFirstFrame = [&form, &records] {
+        // The installed icon, for window lists that do not take it from the
+        // desktop entry; none when the program runs from its build folder.
+        QApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName()));
+        // The history of games. Its database driver and file take
+        // milliseconds, and a game takes seconds: they open once the window
+        // shows, long before a game can end. The game stays playable
+        // without them, and the records window says why they are missing.
+        if (records.open(kirofen::RecordStore::defaultPath()))
+            form.attachRecords(records);
+        if (!records.movedAside().isEmpty())
+            kirofen::MsgBox(kirofen::Form_Records::tr("記録のファイルが壊れていたので、次の場所に移しました。\n%1\n"
+                                                      "新しい記録を始めます。")
+                                .arg(QDir::toNativeSeparators(records.movedAside())),
+                            kirofen::MsgButtons::Ok, kirofen::MsgIcon::Warning, QStringLiteral("Kirofen"));
+    };
     form.Form_Load();
-    if (!records.movedAside().isEmpty())
-        kirofen::MsgBox(kirofen::Form_Records::tr("記録のファイルが壊れていたので、次の場所に移しました。\n%1\n"
-                                                  "新しい記録を始めます。")
-                            .arg(QDir::toNativeSeparators(records.movedAside())),
-                        kirofen::MsgButtons::Ok, kirofen::MsgIcon::Warning, QStringLiteral("Kirofen"));
     return app.exec();
 }
