@@ -109,6 +109,7 @@ Form::~Form()
 {
     surface_.onChanged = nullptr;
     // Controls go before the widgets they refer to.
+    canvasPainters_.clear();
     order_.clear();
     controls_.clear();
 }
@@ -166,10 +167,13 @@ Form::UpdateBatch::~UpdateBatch()
 void Form::handOverUpdates()
 {
     handOverQueued_ = false;
-    std::vector<QRect> areas;
-    areas.swap(pendingUpdates_);
-    for (const QRect &r : areas)
-        canvas_->update(r);
+    // One region: the window merges it with what it has to repaint once,
+    // not once for each rectangle.
+    QRegion areas;
+    for (const QRect &r : pendingUpdates_)
+        areas += r;
+    pendingUpdates_.clear();
+    canvas_->update(areas);
 }
 
 QSize Form::measureLabel(const QString &text, const QFont &font, bool framed)
@@ -209,6 +213,8 @@ Control &Form::add(ControlKind kind, const QString &name, int index, Control *co
         menuBar()->addAction(action);
     controls_[key] = std::move(control);
     order_.push_back(raw);
+    if (raw->drawnByHost() || kind == ControlKind::Line)
+        canvasPainters_.push_back(raw);
     raw->relayout();
     return *raw;
 }
@@ -413,12 +419,15 @@ void Form::paintFromPicture(QPainter &p, const QRegion &area, const std::vector<
 
 std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
 {
+    // The bounding rectangle turns most controls away before the region's
+    // rectangles are looked at one by one.
+    const QRect bounds = area.boundingRect();
     std::vector<Control *> shown;
-    for (Control *c : order_) {
+    for (Control *c : canvasPainters_) {
         if (!c->visible())
             continue;
         const QRect reach = c->canvasReach();
-        if (!reach.isEmpty() && area.intersects(reach))
+        if (!reach.isEmpty() && bounds.intersects(reach) && area.intersects(reach))
             shown.push_back(c);
     }
     return shown;

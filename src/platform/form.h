@@ -115,6 +115,9 @@ private:
     Surface surface_;
     std::map<std::pair<QString, int>, std::unique_ptr<Control>> controls_;
     std::vector<Control *> order_; // in the order they were added
+    // Those of them that the form paints on its canvas (labels without a
+    // window, lines), in the same order.
+    std::vector<Control *> canvasPainters_;
     double scale_ = 1.0;
     double fixedScale_ = 0.0;
     bool fills_ = false;
