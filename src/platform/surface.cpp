@@ -465,7 +465,7 @@ QPen Surface::penFor(const SurfaceOp &op) const
 void Surface::paint(QPainter &p, const SurfaceOp &op) const
 {
     switch (op.kind) {
-    case SurfaceOp::Line: paintLine(p, op, penFor(op)); break;
+    case SurfaceOp::Line: paintLine(p, op); break;
     case SurfaceOp::Box: paintBox(p, op, penFor(op)); break;
     case SurfaceOp::FilledBox: paintFilledBox(p, op); break;
     case SurfaceOp::Circle: paintCircle(p, op, penFor(op)); break;
@@ -477,13 +477,17 @@ void Surface::paint(QPainter &p, const SurfaceOp &op) const
     }
 }
 
-void Surface::paintLine(QPainter &p, const SurfaceOp &op, const QPen &pen) const
+void Surface::paintLine(QPainter &p, const SurfaceOp &op) const
 {
     const double k = kPxPerMm * factor_;
     const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
     const bool straight = a.x() == b.x() || a.y() == b.y();
     auto onPage = [](QPointF q) { return std::fabs(q.x()) < 1e6 && std::fabs(q.y()) < 1e6; };
-    if (straight && op.width <= 1 && pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
+    // The pen penFor would make: one device pixel wide (cosmetic) for a
+    // thin line where the scale rounds to one pixel; it is made only for
+    // lines that are stroked.
+    const bool onePixel = op.width <= 1 && std::max(1.0, std::round(factor_ * dpr_)) == 1.0;
+    if (straight && onePixel && penStyleOf(op.style, op.width) == Qt::SolidLine && op.color.alpha() == 255 &&
         dpr_ == 1.0 && p.worldTransform().isIdentity() && onPage(a) && onPage(b)) {
         // A solid rule of one pixel covers the pixels from end to end,
         // both included: filled as such, it looks the same as stroked and
@@ -493,10 +497,11 @@ void Surface::paintLine(QPainter &p, const SurfaceOp &op, const QPen &pen) const
         if (from != to) {
             p.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                              QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
-                       pen.color());
+                       op.color);
             return;
         }
     }
+    const QPen pen = penFor(op);
     p.setRenderHint(QPainter::Antialiasing, !straight);
     p.setPen(pen);
     if (straight && op.width <= 1) {
@@ -527,6 +532,48 @@ void Surface::paintFilledBox(QPainter &p, const SurfaceOp &op) const
     const QRectF snapped(QPointF(std::floor(r.left()), std::floor(r.top())),
                          QPointF(std::floor(r.right()) + 1, std::floor(r.bottom()) + 1));
     p.fillRect(snapped, op.color);
+}
+
+template <typename Draw>
+void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, double reach,
+                                const Draw &draw) const
+{
+    // Cached pictures are whole device pixels: only for a painter that maps
+    // the design straight onto them.
+    if (!circleCacheOn() || dpr_ != 1.0 || !p.transform().isIdentity() || p.hasClipping() ||
+        !(reach < 4096)) {
+        draw(p, centre);
+        return;
+    }
+    // A margin of two pixels for the smoothing; the picture's corner on a
+    // whole pixel, so the circle falls on the same fractions of pixels.
+    const double left = std::floor(centre.x() - reach) - 2;
+    const double top = std::floor(centre.y() - reach) - 2;
+    const CircleKey key{op.color.rgba(), op.radius, op.width, op.style, factor_, centre.x() - left, centre.y() - top};
+    auto &pictures = circles_->pictures;
+    auto it = pictures.find(key);
+    if (it == pictures.end()) {
+        const int size = static_cast<int>(std::ceil(2 * reach)) + 6;
+        // A circle larger than the page is drawn each time: its picture
+        // would cost more than the page's.
+        if (size > image_.width() || size > image_.height()) {
+            draw(p, centre);
+            return;
+        }
+        const qsizetype bytes = qsizetype(size) * size * 4;
+        if (pictures.size() >= kMaxCachedCircles || circles_->bytes + bytes > kMaxCachedCircleBytes)
+            circles_->clear();
+        circles_->bytes += bytes;
+        QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter q(&picture);
+            q.setRenderHint(QPainter::Antialiasing, true);
+            draw(q, QPointF(key.x, key.y));
+        }
+        it = pictures.emplace(key, std::move(picture)).first;
+    }
+    p.drawImage(QPointF(left, top), it->second);
 }
 
 void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
@@ -585,46 +632,6 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
               static_cast<int>(std::lround(span * toSixteenths)));
 }
 
-void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, double reach,
-                                const std::function<void(QPainter &, const QPointF &)> &draw) const
-{
-    // Cached pictures are whole device pixels: only for a painter that maps
-    // the design straight onto them.
-    if (!circleCacheOn() || dpr_ != 1.0 || !p.transform().isIdentity() || p.hasClipping() ||
-        !(reach < 4096)) {
-        draw(p, centre);
-        return;
-    }
-    // A margin of two pixels for the smoothing; the picture's corner on a
-    // whole pixel, so the circle falls on the same fractions of pixels.
-    const double left = std::floor(centre.x() - reach) - 2;
-    const double top = std::floor(centre.y() - reach) - 2;
-    const CircleKey key{op.color.rgba(), op.radius, op.width, op.style, factor_, centre.x() - left, centre.y() - top};
-    auto &pictures = circles_->pictures;
-    auto it = pictures.find(key);
-    if (it == pictures.end()) {
-        const int size = static_cast<int>(std::ceil(2 * reach)) + 6;
-        // A circle larger than the page is drawn each time: its picture
-        // would cost more than the page's.
-        if (size > image_.width() || size > image_.height()) {
-            draw(p, centre);
-            return;
-        }
-        const qsizetype bytes = qsizetype(size) * size * 4;
-        if (pictures.size() >= kMaxCachedCircles || circles_->bytes + bytes > kMaxCachedCircleBytes)
-            circles_->clear();
-        circles_->bytes += bytes;
-        QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        {
-            QPainter q(&picture);
-            q.setRenderHint(QPainter::Antialiasing, true);
-            draw(q, QPointF(key.x, key.y));
-        }
-        it = pictures.emplace(key, std::move(picture)).first;
-    }
-    p.drawImage(QPointF(left, top), it->second);
-}
 
 void Surface::paintPoint(QPainter &p, const SurfaceOp &op, double penWidth) const
 {

@@ -147,7 +147,7 @@ private:
     void paint(QPainter &p, const SurfaceOp &op) const;
     // One painting routine per kind of operation; pen is the operation's
     // pen at the present scale.
-    void paintLine(QPainter &p, const SurfaceOp &op, const QPen &pen) const;
+    void paintLine(QPainter &p, const SurfaceOp &op) const;
     void paintBox(QPainter &p, const SurfaceOp &op, const QPen &pen) const;
     void paintFilledBox(QPainter &p, const SurfaceOp &op) const;
     void paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const;
@@ -157,8 +157,9 @@ private:
     // A smooth circle or ring of the present scale through the cache of
     // their pictures; draw paints it where the painter's origin is the
     // whole pixel at top-left, within size pixels.
+    template <typename Draw>
     void paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, double reach,
-                           const std::function<void(QPainter &, const QPointF &)> &draw) const;
+                           const Draw &draw) const;
     // The picture is made anew when it is next needed, so that changes of
     // scale at start-up cost one rendering, not one each.
     void rerender();
