@@ -331,6 +331,29 @@ private slots:
         QVERIFY(endTextShown());
     }
 
+    // A deal counts as shown once the window has repainted it: the
+    // reaction time runs from there, not from the deal, nor from a later
+    // repaint that shows no new deal.
+    void reactionRunsFromTheRepaintThatShowsTheDeal()
+    {
+        std::vector<Game::Click> judged;
+        connect(&form_->game(), &Game::clickJudged, this, [&](const Game::Click &c) { judged.push_back(c); });
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        start(10, 20);
+        nextDeal(2.0);
+        services_.clock->advance(0.5); // the window has not repainted yet
+        QTRY_VERIFY(!std::isnan(form_->game().shownAt()));
+        QCOMPARE(form_->game().shownAt(), services_.clock->monotonic);
+        services_.clock->advance(0.25);
+        form_->canvas()->repaint(); // shows nothing new
+        QCoreApplication::processEvents();
+        services_.clock->advance(0.125);
+        clickArea(matchingArea());
+        QCOMPARE(int(judged.size()), 1);
+        QCOMPARE(judged.back().verdict, Game::Verdict::Ok);
+        QCOMPARE(judged.back().reactionMs, 375.0);
+    }
+
     // The same game by keys alone: Enter starts it, the keys of the board
     // (sent where the focus is, through the application as a real key
     // would go) are judged as clicks on their targets, with the reaction

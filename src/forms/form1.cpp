@@ -342,14 +342,22 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         lastPressAt_ = pressTime(*static_cast<QInputEvent *>(event));
     } else if (event->type() == QEvent::Paint && watched == canvas() && dealAwaitingFrame_) {
-        // The frame goes to the screen as soon as this paint is done.
-        QMetaObject::invokeMethod(
-            this, [this, deal = std::exchange(dealAwaitingFrame_, 0)] {
-                game_.noteBoardShown(deal, clockService().monotonicSeconds());
-            },
-            Qt::QueuedConnection);
+        // The frame goes to the screen once the window's repaint is done.
+        dealInFrame_ = std::exchange(dealAwaitingFrame_, 0);
     }
     return Form::eventFilter(watched, event);
+}
+
+bool Form1::event(QEvent *event)
+{
+    const bool handled = Form::event(event);
+    // The window paints what changed and flushes it to the screen while it
+    // handles its update request: the deal painted then is on the screen
+    // now. Noted at once, rather than by a queued call that would cost the
+    // event loop another round for every deal.
+    if (event->type() == QEvent::UpdateRequest && dealInFrame_)
+        game_.noteBoardShown(std::exchange(dealInFrame_, 0), clockService().monotonicSeconds());
+    return handled;
 }
 
 bool Form1::playKey(QObject *watched, QKeyEvent *event)

@@ -94,6 +94,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Notes when a painted deal has gone to the window.
+    bool event(QEvent *event) override;
     // Closing the game's window ends the program, all windows with it.
     void closeEvent(QCloseEvent *event) override;
 
@@ -143,8 +145,10 @@ private:
     bool xkbKeyCodes_ = false;
     // The last mouse press or key of the board, in seconds of the monotonic clock; NaN if none.
     double lastPressAt_;
-    // The deal waiting for its frame to reach the screen; 0 if none.
+    // The deal waiting for its frame to reach the screen, and the deal
+    // painted into the frame being made; 0 if none.
     int dealAwaitingFrame_ = 0;
+    int dealInFrame_ = 0;
     double timeShown_ = std::numeric_limits<double>::quiet_NaN(); // lblTime's seconds
 };
 

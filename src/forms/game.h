@@ -69,6 +69,9 @@ public:
     void noteBoardShown(int serial, double at);
     // Counts every deal of the program's life; names the deal on show.
     int dealSerial() const { return serial_; }
+    // When the present deal was first shown, in seconds of the monotonic
+    // clock; NaN until it has been.
+    double shownAt() const { return shownAt_; }
     // Looks again at the clock and the pause (the pause may have gone off).
     void poll() { dealer_.poll(); }
 
