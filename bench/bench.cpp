@@ -464,75 +464,90 @@ int main(int argc, char *argv[])
     form.item(ctl::vscT_Wait).setValue(1); // 0.1 s
     form.cmdStart_Click();
     DealTimes dealTimes(form, log);
-    std::vector<double> dealTotals;
-    double dealCpu = 0;
 
-    // Dealing at 0.1 s as a player sees it, with a bare timer beside it.
-    {
-        BareTimer bare(0.1);
+    // The floor of a deal: a bare window of the same size changing twenty
+    // squares where the targets lie, at the same pace.
+    const double k = kPxPerMm * form.scale();
+    const QPoint at = form.canvas()->mapTo(&form, QPoint(0, 0));
+    std::vector<QRect> squares;
+    for (int i = 1; i <= 20; ++i) {
+        const double h = form.board().Half_Size * k;
+        squares.emplace_back(QPointF(Pos_X[i] * k - h, Pos_Y[i] * k - h).toPoint() + at,
+                             QSize(static_cast<int>(2 * h), static_cast<int>(2 * h)));
+    }
+    BareBoard bare(form.size(), form.canvas()->size(), squares);
+    QTimer pace;
+    pace.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&pace, &QTimer::timeout, &bare, [&] { bare.deal(); });
+
+    // Dealing at 0.1 s as a player sees it, with a bare timer beside it,
+    // and the bare window dealing at the same pace, in five alternating
+    // blocks: both meet the machine alike, whatever it does meanwhile.
+    constexpr int kFloorBlocks = 5;
+    std::vector<double> dealTotals, bareTotals, lateness, bareLateness;
+    double dealCpu = 0, dealWall = 0, bareCpu = 0, bareWall = 0;
+    log.drawUs.clear();
+    for (int block = 0; block < kFloorBlocks; ++block) {
+        if (block > 0) {
+            form.activateWindow();
+            form.cmdStart_Click();
+            dealTimes.collect(5, 10000); // to settle
+        }
+        BareTimer timer(0.1);
         log.latenessMs.clear();
-        bare.start();
-        log.drawUs.clear();
+        timer.start();
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        std::vector<double> totals = dealTimes.collect(1 << 30, static_cast<int>(dealSeconds * 1000));
-        dealTotals = totals;
-        const double cpu = cpuSeconds() - cpu0;
-        const double wallS = wall.nsecsElapsed() / 1e9;
-        bare.stop();
-        dealCpu = cpu / wallS;
-        print("cpu_per_wall_while_dealing", dealCpu, "s/s");
-        print("deal_total_us_p50", percentile(totals, 0.50), "us");
-        print("deal_total_us_p99", percentile(totals, 0.99), "us");
-        print("deals_measured", totals.size(), "deals");
-        print("deal_routine_us_p50", percentile(log.drawUs, 0.50), "us");
-        const double dealP99 = percentile(log.latenessMs, 0.99), bareP99 = percentile(bare.late, 0.99);
-        print("deal_lateness_p50_ms", percentile(log.latenessMs, 0.50), "ms");
-        print("deal_lateness_p99_ms", dealP99, "ms");
-        print("bare_timer_lateness_p50_ms", percentile(bare.late, 0.50), "ms");
-        print("bare_timer_lateness_p99_ms", bareP99, "ms");
-        print("deal_lateness_p99_ratio", bareP99 > 0 ? dealP99 / bareP99 : 0, "ratio");
-    }
+        const std::vector<double> totals =
+            dealTimes.collect(1 << 30, static_cast<int>(dealSeconds * 1000 / kFloorBlocks));
+        dealCpu += cpuSeconds() - cpu0;
+        dealWall += wall.nsecsElapsed() / 1e9;
+        timer.stop();
+        dealTotals.insert(dealTotals.end(), totals.begin(), totals.end());
+        lateness.insert(lateness.end(), log.latenessMs.begin(), log.latenessMs.end());
+        bareLateness.insert(bareLateness.end(), timer.late.begin(), timer.late.end());
 
-    // The floor of a deal, in the same run: a bare window of the same size
-    // changing twenty squares where the targets lie, at the same pace.
-    {
-        const double k = kPxPerMm * form.scale();
-        const QPoint at = form.canvas()->mapTo(&form, QPoint(0, 0));
-        std::vector<QRect> squares;
-        for (int i = 1; i <= 20; ++i) {
-            const double h = form.board().Half_Size * k;
-            squares.emplace_back(QPointF(Pos_X[i] * k - h, Pos_Y[i] * k - h).toPoint() + at,
-                                 QSize(static_cast<int>(2 * h), static_cast<int>(2 * h)));
-        }
         form.game().dealer().stop();
-        BareBoard bare(form.size(), form.canvas()->size(), squares);
+        bare.totals.clear();
         bare.show();
         runUntil([&] { return bare.windowHandle() && bare.windowHandle()->isExposed(); });
         spin(300);
-        QTimer pace;
-        pace.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&pace, &QTimer::timeout, &bare, [&] { bare.deal(); });
         pace.start(100); // the pace of the deals it is the floor of
         runUntil([&] { return bare.totals.size() >= 5; }, 60000);
-        const double cpu0 = cpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        runUntil([&] { return bare.totals.size() >= static_cast<std::size_t>(150 / divisor) + 5; }, 60000);
-        const double bareCpu = (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9);
+        bare.totals.clear(); // those settled it
+        const double bareCpu0 = cpuSeconds();
+        QElapsedTimer bareWallTimer;
+        bareWallTimer.start();
+        runUntil([&] { return bare.totals.size() >= static_cast<std::size_t>(std::max(1, 150 / divisor / kFloorBlocks)); },
+                 60000);
+        bareCpu += cpuSeconds() - bareCpu0;
+        bareWall += bareWallTimer.nsecsElapsed() / 1e9;
         pace.stop();
-        bare.totals.erase(bare.totals.begin(), bare.totals.begin() + std::min<std::size_t>(5, bare.totals.size()));
+        bareTotals.insert(bareTotals.end(), bare.totals.begin(), bare.totals.end());
         bare.hide();
-        const double floor = percentile(bare.totals, 0.5);
-        print("bare_window_deal_us_p50", floor, "us");
-        print("deal_total_ratio", floor > 0 ? percentile(dealTotals, 0.5) / floor : 0, "ratio");
-        print("bare_window_cpu_per_wall", bareCpu, "s/s");
-        print("cpu_per_wall_ratio", bareCpu > 0 ? dealCpu / bareCpu : 0, "ratio");
-        form.activateWindow();
-        form.cmdStart_Click();
-        spin(300);
     }
+    dealCpu /= dealWall;
+    bareCpu /= bareWall;
+    print("cpu_per_wall_while_dealing", dealCpu, "s/s");
+    print("deal_total_us_p50", percentile(dealTotals, 0.50), "us");
+    print("deal_total_us_p99", percentile(dealTotals, 0.99), "us");
+    print("deals_measured", dealTotals.size(), "deals");
+    print("deal_routine_us_p50", percentile(log.drawUs, 0.50), "us");
+    const double dealP99 = percentile(lateness, 0.99), bareP99 = percentile(bareLateness, 0.99);
+    print("deal_lateness_p50_ms", percentile(lateness, 0.50), "ms");
+    print("deal_lateness_p99_ms", dealP99, "ms");
+    print("bare_timer_lateness_p50_ms", percentile(bareLateness, 0.50), "ms");
+    print("bare_timer_lateness_p99_ms", bareP99, "ms");
+    print("deal_lateness_p99_ratio", bareP99 > 0 ? dealP99 / bareP99 : 0, "ratio");
+    const double floor = percentile(bareTotals, 0.5);
+    print("bare_window_deal_us_p50", floor, "us");
+    print("deal_total_ratio", floor > 0 ? percentile(dealTotals, 0.5) / floor : 0, "ratio");
+    print("bare_window_cpu_per_wall", bareCpu, "s/s");
+    print("cpu_per_wall_ratio", bareCpu > 0 ? dealCpu / bareCpu : 0, "ratio");
+    form.activateWindow();
+    form.cmdStart_Click();
+    spin(300);
 
     // Whole deals with the AN mode off and on, at a quicker pace: 500 of
     // each, in alternating blocks, so that both meet the machine alike.
