@@ -637,6 +637,48 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Deal_Count >= held + 2, 10000);
     }
 
+    // The window repaints only the areas a deal changed; what it shows
+    // of the game (below the rule at the top) after deals, a click and the
+    // AN mode's table is what a repaint of the whole canvas shows, pixel
+    // for pixel, at the scales of common screens.
+    void windowShowsTheDealsWithoutStalePixels_data() { boardLooksAsDrawnWithoutTheCache_data(); }
+    void windowShowsTheDealsWithoutStalePixels()
+    {
+        QFETCH(double, scale);
+        form_->setFixedScale(scale);
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        QWidget *canvas = form_->canvas();
+        auto shownMatchesWhole = [&](const char *when) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+            const QImage shown = form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage whole = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QPoint at = canvas->mapTo(form_, QPoint(0, 0));
+            const QRect game = pxRect(0, 5, 204, 185) & whole.rect();
+            QVERIFY2(shown.width() >= at.x() + whole.width() && shown.height() >= at.y() + whole.height(), when);
+            long long differing = 0;
+            for (int y = game.top(); y <= game.bottom(); ++y) {
+                const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y + at.y())) + at.x();
+                const auto *b = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+                for (int x = game.left(); x <= game.right(); ++x)
+                    differing += a[x] != b[x];
+            }
+            QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(QLatin1String(when)).arg(differing)));
+        };
+        services_.random->seed(11);
+        start(10, 20);
+        for (int i = 0; i < 4; ++i)
+            nextDeal(2.0);
+        shownMatchesWhole("after deals");
+        clickArea(matchingArea());
+        shownMatchesWhole("after a click");
+        form_->mnu_Form1_Click(0); // the AN mode
+        for (int i = 0; i < 3; ++i)
+            nextDeal(2.0);
+        shownMatchesWhole("after deals with the table");
+        form_->mnu_Form1_Click(0);
+    }
+
     // Targets are drawn through cached pictures of their discs and rings;
     // the board after a deal looks as when every circle is drawn afresh,
     // up to the last step of smoothing, at the scales of common screens.

@@ -555,8 +555,10 @@ void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF 
     if (it == pictures.end()) {
         const int size = static_cast<int>(std::ceil(2 * reach)) + 6;
         // A circle larger than the page is drawn each time: its picture
-        // would cost more than the page's.
-        if (size > image_.width() || size > image_.height()) {
+        // would cost more than the page's. The page, not its picture: a
+        // window that paints the drawings before the picture is made must
+        // draw its circles as the picture will.
+        if (size > std::ceil(kDesignWidthPx * factor_ * dpr_) || size > std::ceil(kDesignHeightPx * factor_ * dpr_)) {
             draw(p, centre);
             return;
         }
