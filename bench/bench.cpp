@@ -316,7 +316,7 @@ double timedOkClick(BenchForm &form, DealLog &log)
 
 // A bare window of the game's size holding a picture of its canvas's size:
 // each deal fills twenty squares of the targets' size and place with new
-// colours and asks for the same areas to be repainted as the game does, but
+// colours and asks for them to be repainted, the areas the game repaints, but
 // with nothing else: no controls, no recording, no rings. Timed from the
 // deal's start to the flush, as the game's deals are.
 class BareBoard final : public QWidget {
@@ -339,7 +339,7 @@ public:
         }
         ++dealt_;
         for (const QRect &r : squares_)
-            update(repainted(r));
+            update(r);
     }
 
 protected:
@@ -360,10 +360,6 @@ protected:
     }
 
 private:
-    // The area the game hands over for a filled square: its bounds with
-    // two pixels about them for the pen and the smoothing.
-    static QRect repainted(const QRect &square) { return square.adjusted(-2, -2, 2, 2); }
-
     QImage picture_;
     std::vector<QRect> squares_;
     double start_ = 0;

@@ -367,6 +367,16 @@ void Surface::add(SurfaceOp op)
     if (!stale_)
         paint(painter(), op);
     const QRectF mm = op.bounds;
+    // A filled box changes exactly the whole pixels it fills, where they
+    // are whole pixels of the window too; other drawings reach a little
+    // beyond their bounds with their pens and smoothing.
+    QRectF changed;
+    if (onChanged && op.kind == SurfaceOp::FilledBox && dpr_ == 1.0) {
+        const QRectF pixels = filledBoxPixels(op);
+        if (std::fabs(pixels.left()) < 1e6 && std::fabs(pixels.top()) < 1e6 && std::fabs(pixels.right()) < 1e6 &&
+            std::fabs(pixels.bottom()) < 1e6)
+            changed = pixels;
+    }
     ops_.push_back(std::move(op));
     forgotten_.push_back(0);
     indexOp(static_cast<int>(ops_.size() - 1));
@@ -382,7 +392,8 @@ void Surface::add(SurfaceOp op)
     }
     if (onChanged) {
         const double k = kPxPerMm * factor_;
-        onChanged(QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).adjusted(-2, -2, 2, 2));
+        onChanged(!changed.isNull() ? changed
+                                    : QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).adjusted(-2, -2, 2, 2));
     }
 }
 
@@ -522,16 +533,20 @@ void Surface::paintBox(QPainter &p, const SurfaceOp &op, const QPen &pen) const
     p.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
 }
 
-void Surface::paintFilledBox(QPainter &p, const SurfaceOp &op) const
+QRectF Surface::filledBoxPixels(const SurfaceOp &op) const
 {
     const double k = kPxPerMm * factor_;
-    p.setRenderHint(QPainter::Antialiasing, false);
     const QRectF r = QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized();
     // Whole pixels, chosen as for thin lines, so a box and its outline
     // meet exactly.
-    const QRectF snapped(QPointF(std::floor(r.left()), std::floor(r.top())),
-                         QPointF(std::floor(r.right()) + 1, std::floor(r.bottom()) + 1));
-    p.fillRect(snapped, op.color);
+    return QRectF(QPointF(std::floor(r.left()), std::floor(r.top())),
+                  QPointF(std::floor(r.right()) + 1, std::floor(r.bottom()) + 1));
+}
+
+void Surface::paintFilledBox(QPainter &p, const SurfaceOp &op) const
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(filledBoxPixels(op), op.color);
 }
 
 template <typename Draw>

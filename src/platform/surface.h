@@ -150,6 +150,8 @@ private:
     void paintLine(QPainter &p, const SurfaceOp &op) const;
     void paintBox(QPainter &p, const SurfaceOp &op, const QPen &pen) const;
     void paintFilledBox(QPainter &p, const SurfaceOp &op) const;
+    // The whole pixels a filled box fills at the present scale.
+    QRectF filledBoxPixels(const SurfaceOp &op) const;
     void paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const;
     void paintPoint(QPainter &p, const SurfaceOp &op, double penWidth) const;
     void paintText(QPainter &p, const SurfaceOp &op) const;
