@@ -505,6 +505,10 @@ int main(int argc, char *argv[])
         bareLateness.insert(bareLateness.end(), timer.late.begin(), timer.late.end());
 
         form.game().dealer().stop();
+        // The bare window carries the same measuring as the game: a bare
+        // timer beside it too, its figures unused.
+        BareTimer alongside(0.1);
+        alongside.start();
         bare.totals.clear();
         bare.show();
         runUntil([&] { return bare.windowHandle() && bare.windowHandle()->isExposed(); });
@@ -520,6 +524,7 @@ int main(int argc, char *argv[])
         bareCpu += cpuSeconds() - bareCpu0;
         bareWall += bareWallTimer.nsecsElapsed() / 1e9;
         pace.stop();
+        alongside.stop();
         bareTotals.insert(bareTotals.end(), bare.totals.begin(), bare.totals.end());
         bare.hide();
     }
