@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
+#include <sys/stat.h>
 
 using namespace kirofen;
 using namespace kirofen::testing;
@@ -341,6 +342,40 @@ private slots:
         QVERIFY(form.item(ctl::cmdStart).visible());
         QCOMPARE(form.item(ctl::vscT_Wait).value(), 35);
         QCOMPARE(form.game().wait(), 3.5f);
+    }
+
+    // Loading puts back what was remembered without writing the settings
+    // file again; a choice that changes it still does.
+    void loadingLeavesTheSettingsFileAlone()
+    {
+        const QString file = dir_->filePath("settings.ini");
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            Form1 &form = loadedForm(settings);
+            QTest::mouseClick(form.item(ctl::optN, 2).widget(), Qt::LeftButton);
+            form.item(ctl::vscT_Wait).setValue(35);
+            form.setColourMarks(true);
+            settings.sync();
+        }
+        auto written = [&file] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t before = written();
+        QVERIFY(before != 0);
+        QSettings settings(file, QSettings::IniFormat);
+        Form1 &form = loadedForm(settings);
+        QCOMPARE(int(form.game().N_Game()), 50);
+        QCOMPARE(form.item(ctl::vscT_Wait).value(), 35);
+        QVERIFY(form.colourMarks());
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+        QCOMPARE(written(), before);
+
+        form.item(ctl::vscT_Wait).setValue(36);
+        settings.sync();
+        QVERIFY(written() != before);
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("game/wait_tenths").toInt(), 36);
     }
 
 private:

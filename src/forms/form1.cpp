@@ -142,8 +142,7 @@ void Form1::setColourMarks(bool on)
         marksAction_->setChecked(on); // comes back here through toggled
         return;
     }
-    if (settings_)
-        settings_->setValue(QStringLiteral("board/colour_marks"), on);
+    remember(QStringLiteral("board/colour_marks"), on);
     if (board_.colourMarks == on)
         return;
     board_.colourMarks = on;
@@ -318,8 +317,7 @@ void Form1::optN_Click(int)
         if (opt.value())
             game_.setCount(static_cast<int>(std::lround(Val(opt.caption()))));
     }
-    if (settings_)
-        settings_->setValue(QStringLiteral("game/count"), int(game_.N_Game()));
+    remember(QStringLiteral("game/count"), int(game_.N_Game()));
     item(ctl::lblRem, 1).setCaption(QString());
     item(ctl::cmdStart).setVisible(true);
 }
@@ -328,8 +326,7 @@ void Form1::vscT_Wait_Change()
 {
     game_.setWait(static_cast<float>(item(ctl::vscT_Wait).value()) / 10.0f);
     item(ctl::lblT_Wait, 0).setCaption(Str(game_.wait()));
-    if (settings_)
-        settings_->setValue(QStringLiteral("game/wait_tenths"), item(ctl::vscT_Wait).value());
+    remember(QStringLiteral("game/wait_tenths"), item(ctl::vscT_Wait).value());
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
@@ -438,6 +435,26 @@ void Form1::attachRecords(RecordStore &store)
 }
 
 void Form1::rememberSettings(QSettings &settings) { settings_ = &settings; }
+
+// What the file keeps reads back as text; compared as the value it stands for.
+void Form1::remember(const QString &key, int value)
+{
+    if (!settings_)
+        return;
+    bool isNumber = false;
+    const int kept = settings_->value(key).toInt(&isNumber);
+    if (!isNumber || kept != value)
+        settings_->setValue(key, value);
+}
+
+void Form1::remember(const QString &key, bool value)
+{
+    if (!settings_)
+        return;
+    const QVariant kept = settings_->value(key);
+    if (!kept.isValid() || kept.toBool() != value)
+        settings_->setValue(key, value);
+}
 
 void Form1::restoreSettings()
 {

@@ -137,6 +137,10 @@ private:
     const RecordStore *records_ = &noRecords_;
     std::unique_ptr<Form_Records> recordsWindow_;
     QSettings *settings_ = nullptr;
+    // Writes a setting only when it differs from the one kept, so that
+    // putting back what was remembered leaves the settings file alone.
+    void remember(const QString &key, int value);
+    void remember(const QString &key, bool value);
     QMenu *helpMenu_ = nullptr;
     FocusRing *focusRing_ = nullptr;
     QAction *marksAction_ = nullptr;
