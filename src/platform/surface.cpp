@@ -77,6 +77,10 @@ constexpr int kCellRows = static_cast<int>(kDesignHeightPx / kPxPerMm / kCellMm)
 // Forgotten drawings wait in the list until this many (or as many as the
 // live ones) have gathered, then go in one pass.
 constexpr std::size_t kRemoveBatch = 1024;
+// Room for the most drawings the list holds: those kept, up to the
+// flattening bound, and half as many again forgotten, since a full list of
+// which a quarter is forgotten drops those rather than grow.
+constexpr std::size_t kOpsRoom = kFlattenAt * 3 / 2;
 // Pictures of circles kept at most, by count and by bytes; a surface draws
 // only a few kinds, most of them small.
 constexpr std::size_t kMaxCachedCircles = 512;
@@ -376,6 +380,18 @@ void Surface::add(SurfaceOp op)
         if (std::fabs(pixels.left()) < 1e6 && std::fabs(pixels.top()) < 1e6 && std::fabs(pixels.right()) < 1e6 &&
             std::fabs(pixels.bottom()) < 1e6)
             changed = pixels;
+    }
+    // A full list drops its forgotten drawings if they are a quarter of it;
+    // else, past its first batch, it takes at once all the room it can
+    // need. Growing step by step moved every drawing each time: at tens of
+    // thousands, a stall of milliseconds in the middle of a game.
+    if (ops_.size() == ops_.capacity()) {
+        if (forgottenCount_ > 0 && forgottenCount_ * 4 >= ops_.size()) {
+            removeForgotten();
+        } else if (ops_.size() >= kRemoveBatch && ops_.capacity() < kOpsRoom) {
+            ops_.reserve(kOpsRoom);
+            forgotten_.reserve(kOpsRoom);
+        }
     }
     ops_.push_back(std::move(op));
     forgotten_.push_back(0);
