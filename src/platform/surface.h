@@ -182,7 +182,10 @@ private:
     // Forgets the drawings that a later one just like them paints over,
     // when there are too many drawings; true if that left few enough.
     bool forgetRepeated();
-    void indexOp(int i) const;
+    // Files drawing i under its cell and returns the group it joined.
+    CellGroup &indexOp(int i) const;
+    // Forgets the earlier drawings of the group that drawing i repeats.
+    void forgetRepeatedBy(CellGroup &group, int i);
     std::size_t cellOf(double xMm, double yMm) const;
     void removeForgotten() const;
 
