@@ -296,51 +296,7 @@ std::size_t Surface::cellOf(double xMm, double yMm) const
     return static_cast<std::size_t>(cellIndex(yMm, kCellRows) * kCellCols + cellIndex(xMm, kCellCols));
 }
 
-namespace {
-
-// Whether a drawing sets its pixels to its colour outright, the same
-// pixels each time: no smoothing, nothing seen through.
-bool paintsOutright(const SurfaceOp &op)
-{
-    if (op.color.alpha() != 255)
-        return false;
-    switch (op.kind) {
-    case SurfaceOp::Line: return op.x1 == op.x2 || op.y1 == op.y2; // straight lines are not smoothed
-    case SurfaceOp::Box: return true;
-    case SurfaceOp::Point: return op.width <= 1;
-    default: return false; // a filled box forgets what it covers as it comes
-    }
-}
-
-struct Drawing {
-    explicit Drawing(const SurfaceOp &op)
-        : kind(op.kind), width(op.width), style(op.style), color(op.color.rgba()), x1(op.x1), y1(op.y1), x2(op.x2),
-          y2(op.y2)
-    {
-    }
-    int kind, width, style;
-    QRgb color;
-    double x1, y1, x2, y2;
-    bool operator==(const Drawing &o) const
-    {
-        return kind == o.kind && width == o.width && style == o.style && color == o.color && x1 == o.x1 &&
-               y1 == o.y1 && x2 == o.x2 && y2 == o.y2;
-    }
-};
-
-struct DrawingHash {
-    std::size_t operator()(const Drawing &d) const
-    {
-        std::size_t h = std::hash<double>()(d.x1);
-        for (double v : {d.y1, d.x2, d.y2})
-            h = h * 1000003u ^ std::hash<double>()(v);
-        return h * 1000003u ^ (std::size_t(d.color) << 8) ^ std::size_t(d.kind * 131 + d.width * 7 + d.style);
-    }
-};
-
-} // namespace
-
-Surface::CellGroup &Surface::indexOp(int i) const
+void Surface::indexOp(int i) const
 {
     const QRectF &b = ops_[static_cast<std::size_t>(i)].bounds;
     std::vector<CellGroup> &cell = cells_[cellOf(b.left(), b.top())];
@@ -350,34 +306,10 @@ Surface::CellGroup &Surface::indexOp(int i) const
     for (std::size_t j = cell.size(); j-- > 0 && j + kLookBack >= cell.size();) {
         if (cell[j].bounds == b) {
             cell[j].ops.push_back(i);
-            return cell[j];
+            return;
         }
     }
     cell.push_back(CellGroup{b, {i}});
-    return cell.back();
-}
-
-void Surface::forgetRepeatedBy(CellGroup &group, int i)
-{
-    // The same drawing, painting outright, paints over every pixel it
-    // painted before with the same colour: the earlier one no longer shows,
-    // whatever came between. Such a drawing has the same bounds, so it
-    // stands in the same group.
-    const SurfaceOp &op = ops_[static_cast<std::size_t>(i)];
-    if (!paintsOutright(op))
-        return;
-    const Drawing drawing(op);
-    std::vector<int> &ids = group.ops;
-    for (std::size_t n = 0; n < ids.size();) {
-        const auto j = static_cast<std::size_t>(ids[n]);
-        if (ids[n] != i && Drawing(ops_[j]) == drawing) {
-            forgotten_[j] = 1;
-            ++forgottenCount_;
-            ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(n));
-        } else {
-            ++n;
-        }
-    }
 }
 
 void Surface::forgetCoveredBy(const QRectF &cover)
@@ -463,8 +395,7 @@ void Surface::add(SurfaceOp op)
     }
     ops_.push_back(std::move(op));
     forgotten_.push_back(0);
-    const int added = static_cast<int>(ops_.size() - 1);
-    forgetRepeatedBy(indexOp(added), added);
+    indexOp(static_cast<int>(ops_.size() - 1));
     if (ops_.size() - forgottenCount_ > kFlattenAt && !forgetRepeated()) {
         renderIfStale();
         finishPainting();
@@ -482,6 +413,44 @@ void Surface::add(SurfaceOp op)
     }
 }
 
+namespace {
+
+// Whether a drawing sets its pixels to its colour outright, the same
+// pixels each time: no smoothing, nothing seen through.
+bool paintsOutright(const SurfaceOp &op)
+{
+    if (op.color.alpha() != 255)
+        return false;
+    switch (op.kind) {
+    case SurfaceOp::Line: return op.x1 == op.x2 || op.y1 == op.y2; // straight lines are not smoothed
+    case SurfaceOp::Box: return true;
+    case SurfaceOp::Point: return op.width <= 1;
+    default: return false; // a filled box forgets what it covers as it comes
+    }
+}
+
+struct Drawing {
+    int kind, width, style;
+    QRgb color;
+    double x1, y1, x2, y2;
+    bool operator==(const Drawing &o) const
+    {
+        return kind == o.kind && width == o.width && style == o.style && color == o.color && x1 == o.x1 &&
+               y1 == o.y1 && x2 == o.x2 && y2 == o.y2;
+    }
+};
+
+struct DrawingHash {
+    std::size_t operator()(const Drawing &d) const
+    {
+        std::size_t h = std::hash<double>()(d.x1);
+        for (double v : {d.y1, d.x2, d.y2})
+            h = h * 1000003u ^ std::hash<double>()(v);
+        return h * 1000003u ^ (std::size_t(d.color) << 8) ^ std::size_t(d.kind * 131 + d.width * 7 + d.style);
+    }
+};
+
+} // namespace
 
 bool Surface::forgetRepeated()
 {
@@ -495,7 +464,7 @@ bool Surface::forgetRepeated()
         const SurfaceOp &op = ops_[i];
         if (forgotten_[i] || !paintsOutright(op))
             continue;
-        if (!later.insert(Drawing(op)).second) {
+        if (!later.insert(Drawing{op.kind, op.width, op.style, op.color.rgba(), op.x1, op.y1, op.x2, op.y2}).second) {
             forgotten_[i] = 1;
             ++forgottenCount_;
         }

@@ -182,10 +182,7 @@ private:
     // Forgets the drawings that a later one just like them paints over,
     // when there are too many drawings; true if that left few enough.
     bool forgetRepeated();
-    // Files drawing i under its cell and returns the group it joined.
-    CellGroup &indexOp(int i) const;
-    // Forgets the earlier drawings of the group that drawing i repeats.
-    void forgetRepeatedBy(CellGroup &group, int i);
+    void indexOp(int i) const;
     std::size_t cellOf(double xMm, double yMm) const;
     void removeForgotten() const;
 
