@@ -138,15 +138,51 @@ double timeToFirstFrame(const std::string &program, const std::string &option = 
 
 // --- the game's window, with its flushes noted ------------------------------
 
+// Where a deal's time goes, from its start to the flush that shows it:
+// the deal routine (for the bare window, its squares filled and handed to
+// be repainted), the wait for the window's update request, the window's
+// preparing of the repaint (its backing store made ready, the widgets to
+// paint found) until the canvas starts painting, and the painting and the
+// flush.
+struct Phases {
+    std::vector<double> routine, toRepaint, prepare, paintAndFlush;
+    void add(double start, double routineEnd, double repaintStart, double paintStart, double flushed)
+    {
+        // A repaint without the canvas painted (another widget's) leaves
+        // no paint of this deal to split at.
+        if (!(start <= routineEnd && routineEnd <= repaintStart && repaintStart <= paintStart && paintStart <= flushed))
+            return;
+        routine.push_back(routineEnd - start);
+        toRepaint.push_back(repaintStart - routineEnd);
+        prepare.push_back(paintStart - repaintStart);
+        paintAndFlush.push_back(flushed - paintStart);
+    }
+};
+
+// Notes when a widget starts painting.
+class PaintStart final : public QObject {
+public:
+    double us = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            us = nowUs();
+        return false;
+    }
+};
+
 // The game's form, noting when a repaint has been flushed to the window.
 class BenchForm final : public Form1 {
 public:
     long long flushes = 0;
     double lastFlushUs = 0;
+    double repaintStartUs = 0;
 
 protected:
     bool event(QEvent *e) override
     {
+        if (e->type() == QEvent::UpdateRequest)
+            repaintStartUs = nowUs();
         const bool handled = Form1::event(e);
         // A widget window repaints and flushes what changed while it handles
         // its update request.
@@ -256,7 +292,11 @@ private:
 // Deal times, each from a deal's start to the flush that shows it.
 class DealTimes {
 public:
-    DealTimes(BenchForm &form, DealLog &log) : form_(form), log_(log) {}
+    DealTimes(BenchForm &form, DealLog &log) : form_(form), log_(log)
+    {
+        form_.canvas()->installEventFilter(&canvasPaint_);
+    }
+    Phases phases;
     // Collects until n deals have been shown or the time is up.
     std::vector<double> collect(int n, int timeoutMs)
     {
@@ -273,6 +313,8 @@ public:
             // A deal whose flush came after a later deal shows both; it is
             // timed to that flush all the same.
             us.push_back(form_.lastFlushUs - start);
+            if (phasesWanted)
+                phases.add(start, start + log_.drawUs.back(), form_.repaintStartUs, canvasPaint_.us, form_.lastFlushUs);
             keepTurnGoing();
         }
         return us;
@@ -288,9 +330,12 @@ public:
         }
     }
 
+    bool phasesWanted = false;
+
 private:
     BenchForm &form_;
     DealLog &log_;
+    PaintStart canvasPaint_;
 };
 
 // One click on the matching area, timed from its posting until the new
@@ -329,6 +374,7 @@ public:
         resize(window);
     }
     std::vector<double> totals;
+    Phases phases;
     void deal()
     {
         start_ = nowUs();
@@ -340,20 +386,26 @@ public:
         ++dealt_;
         for (const QRect &r : squares_)
             update(r);
+        routineEnd_ = nowUs();
     }
 
 protected:
     void paintEvent(QPaintEvent *e) override
     {
+        paintStart_ = nowUs();
         QPainter p(this);
         for (const QRect &r : e->region())
             p.drawImage(r.topLeft(), picture_, r);
     }
     bool event(QEvent *e) override
     {
+        if (e->type() == QEvent::UpdateRequest)
+            repaintStart_ = nowUs();
         const bool handled = QWidget::event(e);
         if (e->type() == QEvent::UpdateRequest && start_ > 0) {
-            totals.push_back(nowUs() - start_);
+            const double flushed = nowUs();
+            totals.push_back(flushed - start_);
+            phases.add(start_, routineEnd_, repaintStart_, paintStart_, flushed);
             start_ = 0;
         }
         return handled;
@@ -362,7 +414,7 @@ protected:
 private:
     QImage picture_;
     std::vector<QRect> squares_;
-    double start_ = 0;
+    double start_ = 0, routineEnd_ = 0, repaintStart_ = 0, paintStart_ = 0;
     int dealt_ = 0;
 };
 
@@ -491,6 +543,7 @@ int main(int argc, char *argv[])
         }
         BareTimer timer(0.1);
         log.latenessMs.clear();
+        dealTimes.phasesWanted = true;
         timer.start();
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
@@ -499,6 +552,7 @@ int main(int argc, char *argv[])
             dealTimes.collect(1 << 30, static_cast<int>(dealSeconds * 1000 / kFloorBlocks));
         dealCpu += cpuSeconds() - cpu0;
         dealWall += wall.nsecsElapsed() / 1e9;
+        dealTimes.phasesWanted = false;
         timer.stop();
         dealTotals.insert(dealTotals.end(), totals.begin(), totals.end());
         lateness.insert(lateness.end(), log.latenessMs.begin(), log.latenessMs.end());
@@ -514,8 +568,10 @@ int main(int argc, char *argv[])
         runUntil([&] { return bare.windowHandle() && bare.windowHandle()->isExposed(); });
         spin(300);
         pace.start(100); // the pace of the deals it is the floor of
+        const std::size_t beforeSettling = bare.phases.routine.size();
         runUntil([&] { return bare.totals.size() >= 5; }, 60000);
         bare.totals.clear(); // those settled it
+        const std::size_t settled = bare.phases.routine.size();
         const double bareCpu0 = cpuSeconds();
         QElapsedTimer bareWallTimer;
         bareWallTimer.start();
@@ -526,6 +582,10 @@ int main(int argc, char *argv[])
         pace.stop();
         alongside.stop();
         bareTotals.insert(bareTotals.end(), bare.totals.begin(), bare.totals.end());
+        // The deals that settled it are left out of its phases too.
+        for (auto *v : {&bare.phases.routine, &bare.phases.toRepaint, &bare.phases.prepare, &bare.phases.paintAndFlush})
+            v->erase(v->begin() + static_cast<std::ptrdiff_t>(beforeSettling),
+                     v->begin() + static_cast<std::ptrdiff_t>(settled));
         bare.hide();
     }
     dealCpu /= dealWall;
@@ -544,6 +604,15 @@ int main(int argc, char *argv[])
     const double floor = percentile(bareTotals, 0.5);
     print("bare_window_deal_us_p50", floor, "us");
     print("deal_total_ratio", floor > 0 ? percentile(dealTotals, 0.5) / floor : 0, "ratio");
+    auto printPhases = [](const char *prefix, const Phases &ph) {
+        const std::string p = prefix;
+        print((p + "routine_us_p50").c_str(), percentile(ph.routine, 0.5), "us");
+        print((p + "to_repaint_us_p50").c_str(), percentile(ph.toRepaint, 0.5), "us");
+        print((p + "repaint_prepare_us_p50").c_str(), percentile(ph.prepare, 0.5), "us");
+        print((p + "paint_and_flush_us_p50").c_str(), percentile(ph.paintAndFlush, 0.5), "us");
+    };
+    printPhases("deal_phase_", dealTimes.phases);
+    printPhases("bare_window_phase_", bare.phases);
     print("bare_window_cpu_per_wall", bareCpu, "s/s");
     print("cpu_per_wall_ratio", bareCpu > 0 ? dealCpu / bareCpu : 0, "ratio");
     form.activateWindow();
