@@ -514,14 +514,18 @@ int main(int argc, char *argv[])
     DealTimes dealTimes(form, log);
 
     // The floor of a deal: a bare window of the same size changing twenty
-    // squares where the targets lie, at the same pace.
+    // squares where the targets lie, at the same pace: the very pixels of
+    // the targets' boxes, each from the whole pixel its left (top) edge
+    // falls in to the one its right (bottom) edge falls in.
     const double k = kPxPerMm * form.scale();
     const QPoint at = form.canvas()->mapTo(&form, QPoint(0, 0));
     std::vector<QRect> squares;
     for (int i = 1; i <= 20; ++i) {
-        const double h = form.board().Half_Size * k;
-        squares.emplace_back(QPointF(Pos_X[i] * k - h, Pos_Y[i] * k - h).toPoint() + at,
-                             QSize(static_cast<int>(2 * h), static_cast<int>(2 * h)));
+        const float side = 2 * form.board().Half_Size;
+        const float x1 = Pos_X[i] - side / 2, y1 = Pos_Y[i] - side / 2;
+        const float x2 = x1 + side, y2 = y1 + side;
+        auto pixel = [k](float mm) { return static_cast<int>(std::floor(mm * k)); };
+        squares.emplace_back(QPoint(pixel(x1), pixel(y1)) + at, QPoint(pixel(x2), pixel(y2)) + at);
     }
     BareBoard bare(form.size(), form.canvas()->size(), squares);
     QTimer pace;

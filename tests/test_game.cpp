@@ -727,6 +727,41 @@ private slots:
         QCOMPARE(form_->surface().pixelAtMm(Pos_X[disc] - 4.5, Pos_Y[disc]), QColor(Qt::red));
     }
 
+    // Faces come from kept pictures of them when they come again: over
+    // many deals, with the AN mode's table and with the colour marks, the
+    // board is exactly as when every face is painted drawing by drawing.
+    void facesLookAsPaintedOneByOne_data() { boardLooksAsDrawnWithoutTheCache_data(); }
+    void facesLookAsPaintedOneByOne()
+    {
+        QFETCH(double, scale);
+        form_->setFixedScale(scale);
+        auto deals = [this](bool kept) {
+            Surface::setFaceCache(kept);
+            services_.random->seed(11);
+            start(200, 20);
+            std::vector<QImage> boards;
+            for (int deal = 0; deal < 30; ++deal) {
+                if (deal == 12)
+                    form_->mnu_Form1_Click(0); // the AN mode
+                if (deal == 20)
+                    form_->setColourMarks(true);
+                nextDeal(2.0);
+                boards.push_back(form_->surface().image().copy());
+            }
+            form_->setColourMarks(false);
+            form_->mnu_Form1_Click(0);
+            return boards;
+        };
+        const long long copiedBefore = form_->surface().facesCopied();
+        const std::vector<QImage> kept = deals(true);
+        QVERIFY(form_->surface().facesCopied() > copiedBefore);
+        const std::vector<QImage> painted = deals(false);
+        Surface::setFaceCache(true);
+        QCOMPARE(kept.size(), painted.size());
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            QVERIFY2(kept[i] == painted[i], qPrintable(QStringLiteral("deal %1 differs").arg(i)));
+    }
+
 private:
     void start(int count, int scroll)
     {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #define KIROFEN_SURFACE_TEST_CONTROL_NAMES(X) X(lblProbe) X(cmdProbe)
@@ -605,6 +606,114 @@ private slots:
         s.setScale(scale, 1.0);
         QCOMPARE(s.image(), kept);
         QCOMPARE(s.pixelAtMm(30, 20), QColor(0, 0, 0));
+    }
+
+    // A face drawn in a group is copied from a kept picture when the same
+    // face comes again at the same fractions of pixels. Whatever the group
+    // holds, the picture and the record are those of the same drawings
+    // made one by one; faces whose pixels it cannot tell are painted so.
+    void groupsLookAsTheirDrawings_data()
+    {
+        QTest::addColumn<int>("content");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("copied"); // whether faces are copied
+        const double wide = 1056.0 / 720.0;
+        for (double scale : {1.0, wide}) {
+            const QByteArray at = scale == 1.0 ? " at 1" : " at 1.47";
+            QTest::newRow("disc with its rim" + at) << 0 << scale << true;
+            QTest::newRow("square, rules and a dot" + at) << 1 << scale << true;
+            QTest::newRow("circle leaving the box" + at) << 2 << scale << false;
+            QTest::newRow("slanted line and text" + at) << 3 << scale << false;
+            QTest::newRow("no box first" + at) << 4 << scale << false;
+            QTest::newRow("picture read midway" + at) << 5 << scale << false;
+            QTest::newRow("a group within a group" + at) << 6 << scale << true;
+            QTest::newRow("thick ring" + at) << 7 << scale << true;
+        }
+    }
+    void groupsLookAsTheirDrawings()
+    {
+        QFETCH(int, content);
+        QFETCH(double, scale);
+        QFETCH(bool, copied);
+        // What is read midway, for each surface.
+        QList<QColor> readGrouped, readPlain;
+        auto face = [&](Surface &s, double x, double y, ColorValue ground, bool grouped) {
+            std::optional<Surface::Group> group;
+            if (grouped)
+                group.emplace(s);
+            s.DrawWidth = 1;
+            if (content == 4)
+                s.Circle(x, y, 2, 0);
+            s.Line(x - 5, y - 5, x + 5, y + 5, ground, Surface::Shape::FilledBox);
+            switch (content) {
+            case 0:
+            case 5:
+            case 6: {
+                std::optional<Surface::Group> inner;
+                if (grouped && content == 6)
+                    inner.emplace(s);
+                s.DrawWidth = 12;
+                s.Circle(x, y, 1.5, 0xFFFFFF);
+                if (content == 5)
+                    (grouped ? readGrouped : readPlain).append(s.pixelAtMm(x, y));
+                s.DrawWidth = 1;
+                s.Circle(x, y, 3, 0);
+                break;
+            }
+            case 1:
+                s.Line(x - 2, y - 2, x + 2, y + 2, 0xFFFFFF, Surface::Shape::FilledBox);
+                s.Line(x - 4, y + 3, x + 4, y + 3, 0);
+                s.Line(x + 3, y - 4, x + 3, y + 4, 0x00FF00);
+                s.PSet(x + 4, y + 4, 0xFF0000);
+                break;
+            case 2:
+                s.Circle(x, y, 7, 0);
+                break;
+            case 3:
+                s.Line(x - 4, y - 4, x + 4, y + 3, 0);
+                s.CurrentX = x - 4;
+                s.CurrentY = y;
+                s.Print(QStringLiteral("A"));
+                break;
+            case 4:
+                s.Circle(x, y, 3, 0xFFFFFF);
+                break;
+            case 7:
+                s.DrawWidth = 3;
+                s.Circle(x, y, 3, 0xFFFFFF);
+                break;
+            }
+        };
+        Surface grouped, plain;
+        grouped.setScale(scale, 1.0);
+        plain.setScale(scale, 1.0);
+        const ColorValue grounds[] = {0x0000FF, 0x00FF00, 0x00FFFF};
+        // Rounds over places of many fractions of pixels; each place has
+        // the same ground twice, then another.
+        for (int round = 0; round < 4; ++round) {
+            for (int i = 0; i < 24; ++i) {
+                const double x = 10 + 13.37 * (i % 6), y = 10 + 12.71 * (i / 6);
+                const ColorValue ground = grounds[(i + round / 2) % 3];
+                face(grouped, x, y, ground, true);
+                face(plain, x, y, ground, false);
+            }
+            QCOMPARE(grouped.image(), plain.image());
+        }
+        QCOMPARE(grouped.facesCopied() > 0, copied);
+        QCOMPARE(readGrouped, readPlain);
+        if (content == 5)
+            QCOMPARE(readGrouped.value(0), QColor(Qt::white));
+        const auto &a = grouped.ops(), &b = plain.ops();
+        QCOMPARE(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            QCOMPARE(a[i].kind, b[i].kind);
+            QCOMPARE(a[i].bounds, b[i].bounds);
+        }
+        // Made afresh from the record, the picture is the same.
+        const QImage kept = grouped.image().copy();
+        grouped.setScale(1.0 + scale, 1.0);
+        grouped.setScale(scale, 1.0);
+        QCOMPARE(grouped.image(), kept);
     }
 
     void longDrawingIsFlattenedWithoutLosingThePicture()

@@ -9,6 +9,7 @@
 #include "numeric/rounding.h"
 #include "numeric/work_values.h"
 #include "forms/form1_design.h"
+#include "platform/current_form.h"
 #include "platform/form.h"
 
 #include <QCoreApplication>
@@ -146,6 +147,8 @@ void Board::drawFrame()
 void Board::drawTarget(float c, float x, float y)
 {
     const float h = Half_Size;
+    // The same faces come again and again at the same places.
+    Surface::Group face(PubObj->surface());
     Draw_Box(13 + c, x, y, 0, 2 * h, 2 * h);
     drawMark(c, x, y, 0.6f * h, h);
     if (colourMarks)
@@ -183,6 +186,7 @@ void Board::drawSwatch(int label, float x, float c)
 {
     Cur_X = x;
     Cur_Y = static_cast<float>((*grid_)[label].top()) - 0.5f;
+    Surface::Group swatch(PubObj->surface());
     Draw_Box(41 + c, Cur_X, Cur_Y, 0, 3, 3);
     Cur_X += 1.6f;
     Cur_Y += 1.5f;

@@ -14,25 +14,34 @@ namespace kirofen {
 
 namespace {
 
-// The decimal text of a code, remembered: drawing asks for the digits of
-// the same few codes over and over.
-const QString &decimalText(float value)
+// The decimal text of a code and its first decimals, remembered: drawing
+// asks for the digits of the same few codes over and over.
+struct Decimals {
+    static constexpr int kKept = 16;
+    std::uint32_t bits = 0;
+    bool used = false;
+    QString text;
+    int count = 0;                    // decimals in the text
+    std::array<std::int8_t, kKept> digit{}; // the first of them, as digitValue reads them
+};
+
+const Decimals &decimalsOf(float value)
 {
-    struct Entry {
-        std::uint32_t bits = 0;
-        bool used = false;
-        QString text;
-    };
-    static std::array<Entry, 256> cache;
+    static std::array<Decimals, 256> cache;
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    Entry &e = cache[(bits ^ (bits >> 8) ^ (bits >> 16) ^ (bits >> 24)) & 0xFF];
+    Decimals &e = cache[(bits ^ (bits >> 8) ^ (bits >> 16) ^ (bits >> 24)) & 0xFF];
     if (!e.used || e.bits != bits) {
         e.bits = bits;
         e.used = true;
         e.text = PlainDecimal(value);
+        const int point = e.text.indexOf(QLatin1Char('.'));
+        e.count = point < 0 ? 0 : static_cast<int>(e.text.size()) - point - 1;
+        for (int n = 1; n <= Decimals::kKept; ++n)
+            e.digit[static_cast<std::size_t>(n - 1)] =
+                static_cast<std::int8_t>(n <= e.count ? e.text.at(point + n).digitValue() : 0);
     }
-    return e.text;
+    return e;
 }
 
 } // namespace
@@ -54,11 +63,12 @@ std::int16_t Get_Keta(float X, std::int16_t N)
     if (N > 0) {
         if (a == std::trunc(a))
             return 0;
-        const QString &text = decimalText(a);
-        const int point = text.indexOf(QLatin1Char('.'));
-        if (point < 0 || point + N >= text.size())
+        const Decimals &d = decimalsOf(a);
+        if (N > d.count)
             return 0;
-        return static_cast<std::int16_t>(text.at(point + N).digitValue());
+        if (N <= Decimals::kKept)
+            return d.digit[static_cast<std::size_t>(N - 1)];
+        return static_cast<std::int16_t>(d.text.at(d.text.indexOf(QLatin1Char('.')) + N).digitValue());
     }
     const QString whole = QString::number(std::trunc(static_cast<double>(a)), 'f', 0);
     const int place = -N;

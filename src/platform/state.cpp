@@ -11,6 +11,7 @@ void resetPlatformState()
 {
     PubObj = nullptr;
     Surface::setCircleCache(true);
+    Surface::setFaceCache(true);
     Form::resetShared();
     Control::resetShared();
 }

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <tuple>
@@ -97,6 +99,29 @@ bool &circleCacheOn()
     return on;
 }
 
+bool &faceCacheOn()
+{
+    static bool on = true;
+    return on;
+}
+
+// Pictures of faces kept at most, by count and by bytes: a board shows a
+// few dozen looks at a few places each.
+constexpr std::size_t kMaxCachedFaces = 1024;
+constexpr qsizetype kMaxCachedFaceBytes = 16 * 1024 * 1024;
+// A face's box larger than this many pixels a side is painted as drawn.
+constexpr int kMostFacePixels = 512;
+
+// Hashing of the caches' keys: the bits of each number mixed in, 0 and
+// -0 alike since they compare equal.
+std::size_t mixIn(std::size_t h, double v)
+{
+    std::uint64_t bits = 0;
+    if (v != 0)
+        std::memcpy(&bits, &v, sizeof bits);
+    return (h ^ (bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2))) * 0xFF51AFD7ED558CCDull;
+}
+
 int cellIndex(double mm, int count)
 {
     const double c = std::floor(mm / kCellMm);
@@ -140,11 +165,9 @@ struct Surface::CircleKey {
     struct Hash {
         std::size_t operator()(const CircleKey &k) const
         {
-            std::size_t h = std::hash<QRgb>()(k.color);
-            for (std::size_t v : {std::hash<double>()(k.radius), std::hash<int>()(k.width),
-                                  std::hash<int>()(k.style), std::hash<double>()(k.factor),
-                                  std::hash<double>()(k.x), std::hash<double>()(k.y)})
-                h = h * 1000003u ^ v;
+            std::size_t h = k.color;
+            for (double v : {k.radius, double(k.width), double(k.style), k.factor, k.x, k.y})
+                h = mixIn(h, v);
             return h;
         }
     };
@@ -163,14 +186,42 @@ struct Surface::CircleCache {
 
 void Surface::setCircleCache(bool on) { circleCacheOn() = on; }
 
-Surface::Surface() : cells_(static_cast<std::size_t>(kCellCols * kCellRows)), circles_(std::make_unique<CircleCache>())
+// What the drawings on a face's box give, by what decides their pixels.
+struct Surface::FaceCache {
+    struct Hash {
+        std::size_t operator()(const std::vector<double> &key) const
+        {
+            std::size_t h = key.size();
+            for (double v : key)
+                h = mixIn(h, v);
+            return h;
+        }
+    };
+    struct Picture {
+        QImage pixels;
+        QPoint at; // from the box's top-left pixel
+    };
+    std::unordered_map<std::vector<double>, Picture, Hash> pictures;
+    qsizetype bytes = 0;
+    void clear()
+    {
+        pictures.clear();
+        bytes = 0;
+    }
+};
+
+void Surface::setFaceCache(bool on) { faceCacheOn() = on; }
+
+Surface::Surface()
+    : cells_(static_cast<std::size_t>(kCellCols * kCellRows)), circles_(std::make_unique<CircleCache>()),
+      faces_(std::make_unique<FaceCache>())
 {
     setScale(1.0, 1.0);
 }
 
 Surface::~Surface() { finishPainting(); }
 
-QPainter &Surface::painter()
+QPainter &Surface::painter() const
 {
     renderIfStale();
     if (!painter_)
@@ -215,11 +266,15 @@ void Surface::setScale(double factor, double devicePixelRatio)
     factor_ = factor;
     dpr_ = devicePixelRatio;
     circles_->clear();
+    faces_->clear();
     rerender();
 }
 
 void Surface::rerender()
 {
+    // The picture made anew paints the waiting drawings with the rest.
+    face_.collecting = false;
+    face_.waiting.clear();
     finishPainting();
     stale_ = true;
     if (onChanged)
@@ -368,8 +423,36 @@ void Surface::add(SurfaceOp op)
         forgetCoveredBy(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
     }
     // A picture yet to be made will show the drawing when it is made.
-    if (!stale_)
-        paint(painter(), op);
+    // Within a face, the drawings on its box wait for its end; their
+    // changes lie within the box's, already told.
+    bool withinFace = false;
+    if (!stale_) {
+        if (face_.collecting) {
+            withinFace = addToFaceKey(op);
+            if (withinFace)
+                face_.waiting.push_back(op);
+            else
+                paintGroup();
+        }
+        if (!withinFace)
+            paint(painter(), op);
+        if (face_.first) {
+            face_.first = false;
+            face_.collecting = false;
+            if (faceCacheOn() && op.kind == SurfaceOp::FilledBox && op.color.alpha() == 255 && dpr_ == 1.0) {
+                const QRectF box = filledBoxPixels(op);
+                if (std::fabs(box.left()) < 1e6 && std::fabs(box.top()) < 1e6 && box.width() <= kMostFacePixels &&
+                    box.height() <= kMostFacePixels && !box.isEmpty()) {
+                    face_.box = box.toAlignedRect();
+                    face_.reach = QRect();
+                    face_.key.assign({factor_, double(op.color.rgba())});
+                    face_.collecting = true;
+                }
+            }
+        }
+    } else {
+        face_.first = false;
+    }
     const QRectF mm = op.bounds;
     // A filled box changes exactly the whole pixels it fills, where they
     // are whole pixels of the window too; other drawings reach a little
@@ -397,6 +480,7 @@ void Surface::add(SurfaceOp op)
     forgotten_.push_back(0);
     indexOp(static_cast<int>(ops_.size() - 1));
     if (ops_.size() - forgottenCount_ > kFlattenAt && !forgetRepeated()) {
+        paintGroup();
         renderIfStale();
         finishPainting();
         base_ = image_;
@@ -406,7 +490,7 @@ void Surface::add(SurfaceOp op)
         for (auto &cell : cells_)
             cell.clear();
     }
-    if (onChanged) {
+    if (onChanged && !withinFace) {
         const double k = kPxPerMm * factor_;
         onChanged(!changed.isNull() ? changed
                                     : QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).adjusted(-2, -2, 2, 2));
@@ -474,16 +558,44 @@ bool Surface::forgetRepeated()
     return ops_.size() <= kFlattenAt / 2;
 }
 
+double Surface::penWidthOf(const SurfaceOp &op) const
+{
+    if (op.width > 1)
+        return op.width * factor_;
+    // A thin pen stays a whole number of device pixels: sharp, and one
+    // device pixel (0, cosmetic) takes the raster engine's fast path.
+    const double devicePixels = std::max(1.0, std::round(factor_ * dpr_));
+    return devicePixels == 1.0 ? 0.0 : devicePixels / dpr_;
+}
+
+QRect Surface::ruleFill(const SurfaceOp &op) const
+{
+    const double k = kPxPerMm * factor_;
+    const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
+    const bool straight = a.x() == b.x() || a.y() == b.y();
+    auto onPage = [](QPointF q) { return std::fabs(q.x()) < 1e6 && std::fabs(q.y()) < 1e6; };
+    // One device pixel wide (cosmetic) for a thin line where the scale
+    // rounds to one pixel.
+    const bool onePixel = op.width <= 1 && std::max(1.0, std::round(factor_ * dpr_)) == 1.0;
+    if (!(straight && onePixel && penStyleOf(op.style, op.width) == Qt::SolidLine && op.color.alpha() == 255 &&
+          dpr_ == 1.0 && onPage(a) && onPage(b)))
+        return QRect();
+    // A solid rule of one pixel covers the pixels from end to end, both
+    // included. A rule of a single pixel is stroked.
+    const QPoint from(static_cast<int>(std::floor(a.x())), static_cast<int>(std::floor(a.y())));
+    const QPoint to(static_cast<int>(std::floor(b.x())), static_cast<int>(std::floor(b.y())));
+    if (from == to)
+        return QRect();
+    return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                 QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+}
+
 QPen Surface::penFor(const SurfaceOp &op) const
 {
-    QPen pen(op.color, std::max(1, op.width) * factor_, penStyleOf(op.style, op.width), Qt::RoundCap,
-             Qt::RoundJoin);
+    const double width = penWidthOf(op);
+    QPen pen(op.color, width, penStyleOf(op.style, op.width), Qt::RoundCap, Qt::RoundJoin);
     if (op.width <= 1) {
-        // A thin pen stays a whole number of device pixels: sharp, and one
-        // device pixel takes the raster engine's fast path.
-        const double devicePixels = std::max(1.0, std::round(factor_ * dpr_));
-        pen.setWidthF(devicePixels == 1.0 ? 0.0 : devicePixels / dpr_);
-        pen.setCosmetic(devicePixels == 1.0);
+        pen.setCosmetic(width == 0.0);
         pen.setCapStyle(Qt::SquareCap);
     }
     return pen;
@@ -506,28 +618,18 @@ void Surface::paint(QPainter &p, const SurfaceOp &op) const
 
 void Surface::paintLine(QPainter &p, const SurfaceOp &op) const
 {
-    const double k = kPxPerMm * factor_;
-    const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
-    const bool straight = a.x() == b.x() || a.y() == b.y();
-    auto onPage = [](QPointF q) { return std::fabs(q.x()) < 1e6 && std::fabs(q.y()) < 1e6; };
-    // The pen penFor would make: one device pixel wide (cosmetic) for a
-    // thin line where the scale rounds to one pixel; it is made only for
-    // lines that are stroked.
-    const bool onePixel = op.width <= 1 && std::max(1.0, std::round(factor_ * dpr_)) == 1.0;
-    if (straight && onePixel && penStyleOf(op.style, op.width) == Qt::SolidLine && op.color.alpha() == 255 &&
-        dpr_ == 1.0 && p.worldTransform().isIdentity() && onPage(a) && onPage(b)) {
-        // A solid rule of one pixel covers the pixels from end to end,
-        // both included: filled as such, it looks the same as stroked and
-        // costs much less. A rule of a single pixel is stroked below.
-        const QPoint from(static_cast<int>(std::floor(a.x())), static_cast<int>(std::floor(a.y())));
-        const QPoint to(static_cast<int>(std::floor(b.x())), static_cast<int>(std::floor(b.y())));
-        if (from != to) {
-            p.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                             QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
-                       op.color);
+    // A solid rule of one pixel, filled as such, looks the same as stroked
+    // and costs much less; the pen is made only for lines that are stroked.
+    if (p.worldTransform().isIdentity()) {
+        const QRect rule = ruleFill(op);
+        if (!rule.isEmpty()) {
+            p.fillRect(rule, op.color);
             return;
         }
     }
+    const double k = kPxPerMm * factor_;
+    const QPointF a(op.x1 * k, op.y1 * k), b(op.x2 * k, op.y2 * k);
+    const bool straight = a.x() == b.x() || a.y() == b.y();
     const QPen pen = penFor(op);
     p.setRenderHint(QPainter::Antialiasing, !straight);
     p.setPen(pen);
@@ -565,34 +667,52 @@ void Surface::paintFilledBox(QPainter &p, const SurfaceOp &op) const
     p.fillRect(filledBoxPixels(op), op.color);
 }
 
-template <typename Draw>
-void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, double reach,
-                                const Draw &draw) const
+bool Surface::circlePlace(const SurfaceOp &op, CircleKey &key, QPoint &at, int &size) const
 {
-    // Cached pictures are whole device pixels: only for a painter that maps
-    // the design straight onto them.
-    if (!circleCacheOn() || dpr_ != 1.0 || !p.transform().isIdentity() || p.hasClipping() ||
-        !(reach < 4096)) {
-        draw(p, centre);
-        return;
-    }
+    if (op.kind != SurfaceOp::Circle || op.arc || !circleCacheOn() || dpr_ != 1.0)
+        return false;
+    const double k = kPxPerMm * factor_;
+    const QPointF centre(op.x1 * k, op.y1 * k);
+    const double radius = op.radius * k;
+    const double width = penWidthOf(op);
+    // A thick solid circle is filled as a ring out to half its pen beyond
+    // the radius; a thin one reaches a pen beyond it.
+    const double reach = op.width > 1 && penStyleOf(op.style, op.width) == Qt::SolidLine
+                           ? radius + width / 2
+                           : radius + std::max(1.0, width);
+    if (!(reach < 4096) || !(std::fabs(centre.x()) < 1e6) || !(std::fabs(centre.y()) < 1e6))
+        return false;
     // A margin of two pixels for the smoothing; the picture's corner on a
     // whole pixel, so the circle falls on the same fractions of pixels.
     const double left = std::floor(centre.x() - reach) - 2;
     const double top = std::floor(centre.y() - reach) - 2;
-    const CircleKey key{op.color.rgba(), op.radius, op.width, op.style, factor_, centre.x() - left, centre.y() - top};
+    size = static_cast<int>(std::ceil(2 * reach)) + 6;
+    // A circle larger than the page is drawn each time: its picture would
+    // cost more than the page's. The page, not its picture: a window that
+    // paints the drawings before the picture is made must draw its circles
+    // as the picture will.
+    if (size > std::ceil(kDesignWidthPx * factor_ * dpr_) || size > std::ceil(kDesignHeightPx * factor_ * dpr_))
+        return false;
+    key = CircleKey{op.color.rgba(), op.radius, op.width, op.style, factor_, centre.x() - left, centre.y() - top};
+    at = QPoint(static_cast<int>(left), static_cast<int>(top));
+    return true;
+}
+
+template <typename Draw>
+void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, const Draw &draw) const
+{
+    // Cached pictures are whole device pixels: only for a painter that maps
+    // the design straight onto them.
+    CircleKey key;
+    QPoint at;
+    int size = 0;
+    if (!p.transform().isIdentity() || p.hasClipping() || !circlePlace(op, key, at, size)) {
+        draw(p, centre);
+        return;
+    }
     auto &pictures = circles_->pictures;
     auto it = pictures.find(key);
     if (it == pictures.end()) {
-        const int size = static_cast<int>(std::ceil(2 * reach)) + 6;
-        // A circle larger than the page is drawn each time: its picture
-        // would cost more than the page's. The page, not its picture: a
-        // window that paints the drawings before the picture is made must
-        // draw its circles as the picture will.
-        if (size > std::ceil(kDesignWidthPx * factor_ * dpr_) || size > std::ceil(kDesignHeightPx * factor_ * dpr_)) {
-            draw(p, centre);
-            return;
-        }
         const qsizetype bytes = qsizetype(size) * size * 4;
         if (pictures.size() >= kMaxCachedCircles || circles_->bytes + bytes > kMaxCachedCircleBytes)
             circles_->clear();
@@ -606,7 +726,7 @@ void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF 
         }
         it = pictures.emplace(key, std::move(picture)).first;
     }
-    p.drawImage(QPointF(left, top), it->second);
+    p.drawImage(at, it->second);
 }
 
 void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
@@ -623,7 +743,7 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
         const double outer = radius + pen.widthF() / 2;
         const double inner = radius - pen.widthF() / 2;
         p.setPen(Qt::NoPen);
-        paintCachedCircle(p, op, centre, outer, [&](QPainter &q, const QPointF &c) {
+        paintCachedCircle(p, op, centre, [&](QPainter &q, const QPointF &c) {
             q.setPen(Qt::NoPen);
             q.setBrush(op.color);
             if (inner > 0) {
@@ -640,7 +760,7 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
         return;
     }
     if (!op.arc) {
-        paintCachedCircle(p, op, centre, radius + std::max(1.0, pen.widthF()), [&](QPainter &q, const QPointF &c) {
+        paintCachedCircle(p, op, centre, [&](QPainter &q, const QPointF &c) {
             q.setPen(pen);
             q.setBrush(Qt::NoBrush);
             q.drawEllipse(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
@@ -714,6 +834,114 @@ void Surface::paintText(QPainter &p, const SurfaceOp &op) const
     p.rotate(-90);
     p.drawText(QPointF(0, m.ascent()), op.text);
     p.restore();
+}
+
+void Surface::beginGroup()
+{
+    if (face_.depth++ > 0)
+        return;
+    paintGroup();
+    face_.first = true;
+}
+
+void Surface::endGroup()
+{
+    if (face_.depth == 0 || --face_.depth > 0)
+        return;
+    face_.first = false;
+    if (!face_.collecting || face_.waiting.empty() || stale_) {
+        face_.collecting = false;
+        face_.waiting.clear();
+        return;
+    }
+    QPainter &p = painter();
+    auto &pictures = faces_->pictures;
+    auto it = pictures.find(face_.key);
+    if (it != pictures.end()) {
+        face_.collecting = false;
+        face_.waiting.clear();
+        p.drawImage(face_.box.topLeft() + it->second.at, it->second.pixels);
+        ++facesCopied_;
+        return;
+    }
+    // Painted one by one, then kept as they came out.
+    paintGroup();
+    const qsizetype bytes = qsizetype(face_.reach.width()) * face_.reach.height() * 4;
+    if (pictures.size() >= kMaxCachedFaces || faces_->bytes + bytes > kMaxCachedFaceBytes)
+        faces_->clear();
+    faces_->bytes += bytes;
+    pictures.emplace(face_.key, FaceCache::Picture{image_.copy(face_.reach), face_.reach.topLeft() - face_.box.topLeft()});
+}
+
+bool Surface::addToFaceKey(const SurfaceOp &op)
+{
+    // Places are counted from the box's top-left pixel; the pixels under
+    // the drawings are the box's until the drawings before them.
+    const QPoint origin = face_.box.topLeft();
+    QRect pixels;
+    std::vector<double> &key = face_.key;
+    key.push_back(op.kind);
+    key.push_back(op.color.rgba());
+    switch (op.kind) {
+    case SurfaceOp::FilledBox: {
+        const QRectF box = filledBoxPixels(op);
+        if (!(std::fabs(box.left()) < 1e6 && std::fabs(box.top()) < 1e6 && std::fabs(box.right()) < 1e6 &&
+              std::fabs(box.bottom()) < 1e6))
+            return false;
+        pixels = box.toAlignedRect();
+        break;
+    }
+    case SurfaceOp::Line:
+        pixels = ruleFill(op);
+        if (pixels.isEmpty())
+            return false;
+        break;
+    case SurfaceOp::Point: {
+        if (op.width > 1)
+            return false;
+        const double k = kPxPerMm * factor_;
+        const double x = std::floor(op.x1 * k), y = std::floor(op.y1 * k);
+        if (!(std::fabs(x) < 1e6 && std::fabs(y) < 1e6))
+            return false;
+        // Filled as paintPoint fills it: a square of the scale's size.
+        pixels = QRectF(x, y, std::max(1.0, factor_), std::max(1.0, factor_)).toAlignedRect();
+        key.push_back(op.width);
+        break;
+    }
+    case SurfaceOp::Circle: {
+        CircleKey circle;
+        QPoint at;
+        int size = 0;
+        if (!circlePlace(op, circle, at, size))
+            return false;
+        pixels = QRect(at, QSize(size, size));
+        key.insert(key.end(), {circle.radius, double(circle.width), double(circle.style), circle.x, circle.y});
+        break;
+    }
+    default:
+        return false;
+    }
+    if (pixels.isEmpty() || !face_.box.contains(pixels))
+        return false;
+    key.insert(key.end(), {double(pixels.left() - origin.x()), double(pixels.top() - origin.y()),
+                           double(pixels.width()), double(pixels.height())});
+    face_.reach |= pixels;
+    return true;
+}
+
+void Surface::paintGroup() const
+{
+    if (!face_.collecting)
+        return;
+    face_.collecting = false;
+    if (stale_) {
+        face_.waiting.clear();
+        return;
+    }
+    QPainter &p = painter();
+    for (const SurfaceOp &op : face_.waiting)
+        paint(p, op);
+    face_.waiting.clear();
 }
 
 SurfaceOp Surface::penOp(SurfaceOp::Kind kind, double x, double y, ColorValue color) const
@@ -816,6 +1044,7 @@ double Surface::TextHeight(const QString &) const
 
 QColor Surface::pixelAtMm(double x, double y) const
 {
+    paintGroup();
     renderIfStale();
     finishPainting();
     const double k = kPxPerMm * factor_ * dpr_;

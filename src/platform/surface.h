@@ -98,6 +98,7 @@ public:
     }
     const QImage &image() const
     {
+        paintGroup();
         renderIfStale();
         finishPainting();
         return image_;
@@ -107,6 +108,7 @@ public:
     // drawing need not start a painter again.
     const QImage &pictureToShow() const
     {
+        paintGroup();
         renderIfStale();
         return image_;
     }
@@ -132,17 +134,39 @@ public:
     // drawn afresh (tests compare the two).
     static void setCircleCache(bool on);
 
+    // The drawings made while a Group lives make one face: a filled box
+    // first, then what lies on it. They are recorded one by one as ever;
+    // where the box holds the others' pixels and those are whole pixels or
+    // cached circles, the pixels they give over the box are kept by their
+    // look and copied when a face of the same look comes again.
+    class Group {
+    public:
+        explicit Group(Surface &surface) : surface_(surface) { surface_.beginGroup(); }
+        ~Group() { surface_.endGroup(); }
+        Group(const Group &) = delete;
+        Group &operator=(const Group &) = delete;
+
+    private:
+        Surface &surface_;
+    };
+    // Off, a group's drawings are painted one by one (tests compare the two).
+    static void setFaceCache(bool on);
+    // Faces painted by copying a kept picture since the surface was made.
+    long long facesCopied() const { return facesCopied_; }
+
     // Called after every change with the changed area in logical pixels.
     std::function<void(const QRectF &)> onChanged;
 
 private:
+    struct CircleKey;
+    struct CircleCache;
     void add(SurfaceOp op);
     // An operation at (x, y) with the present pen.
     SurfaceOp penOp(SurfaceOp::Kind kind, double x, double y, ColorValue color) const;
     // Drawing goes through one painter kept open between operations, since
     // opening a painter costs more than drawing a box; reading the picture
     // closes it.
-    QPainter &painter();
+    QPainter &painter() const;
     void finishPainting() const;
     void paint(QPainter &p, const SurfaceOp &op) const;
     // One painting routine per kind of operation; pen is the operation's
@@ -157,16 +181,42 @@ private:
     void paintText(QPainter &p, const SurfaceOp &op) const;
     QPen penFor(const SurfaceOp &op) const;
     // A smooth circle or ring of the present scale through the cache of
-    // their pictures; draw paints it where the painter's origin is the
-    // whole pixel at top-left, within size pixels.
+    // their pictures; draw paints it with its centre at the given point.
     template <typename Draw>
-    void paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, double reach,
-                           const Draw &draw) const;
+    void paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, const Draw &draw) const;
     // The picture is made anew when it is next needed, so that changes of
     // scale at start-up cost one rendering, not one each.
     void rerender();
     void renderIfStale() const;
     QRectF boundsMm(const SurfaceOp &op) const;
+    // The pen width penFor gives, without making the pen.
+    double penWidthOf(const SurfaceOp &op) const;
+    // The pixels a one-pixel straight line fills, where it is filled rather
+    // than stroked; empty if it is stroked.
+    QRect ruleFill(const SurfaceOp &op) const;
+    // Where a full circle's cached picture goes: its key, its top-left
+    // pixel and its size; false for a circle drawn afresh.
+    bool circlePlace(const SurfaceOp &op, CircleKey &key, QPoint &at, int &size) const;
+
+    // A face being drawn (see Group). While collecting, the drawings after
+    // the box wait, to be painted together at the group's end, and key
+    // grows with what decides their pixels.
+    struct Face {
+        int depth = 0;
+        bool first = false;
+        bool collecting = false;
+        QRect box;   // the box's pixels
+        QRect reach; // the pixels the waiting drawings can change
+        std::vector<SurfaceOp> waiting;
+        std::vector<double> key;
+    };
+    void beginGroup();
+    void endGroup();
+    // Adds what decides the drawing's pixels to the face's key; false for
+    // a drawing whose pixels it cannot tell or that leaves the box.
+    bool addToFaceKey(const SurfaceOp &op);
+    // Paints the waiting drawings one by one and stops collecting.
+    void paintGroup() const;
 
     // Covered drawings: found through a grid of cells over the page that
     // lists the drawings by the cell of their top-left corner, so that a
@@ -200,9 +250,11 @@ private:
     double dpr_ = 1.0;
     bool scaled_ = false;
     long long drawn_ = 0;
-    struct CircleKey;
-    struct CircleCache;
     std::unique_ptr<CircleCache> circles_;
+    mutable Face face_;
+    long long facesCopied_ = 0;
+    struct FaceCache;
+    std::unique_ptr<FaceCache> faces_;
 };
 
 } // namespace kirofen
