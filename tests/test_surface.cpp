@@ -716,6 +716,35 @@ private slots:
         QCOMPARE(grouped.image(), kept);
     }
 
+    // More looks than the kept faces hold: the kept ones go and are made
+    // again, and every face still shows as drawn.
+    void facesBeyondTheKeptOnesShowAsDrawn()
+    {
+        Surface grouped, plain;
+        for (Surface *s : {&grouped, &plain})
+            s->setScale(1056.0 / 720.0, 1.0);
+        // Each look twice running, so that it is also copied.
+        for (int round = 0; round < 2; ++round) {
+            for (int n = 0; n < 3000; ++n) {
+                const int i = n / 2;
+                const double x = 20 + 0.37 * (i % 7), y = 20 + 0.29 * (i % 5);
+                const ColorValue ground = RGB(i % 256, i / 256 * 40, 90);
+                for (Surface *s : {&grouped, &plain}) {
+                    std::optional<Surface::Group> group;
+                    if (s == &grouped)
+                        group.emplace(*s);
+                    s->Line(x - 5, y - 5, x + 5, y + 5, ground, Surface::Shape::FilledBox);
+                    s->DrawWidth = 12;
+                    s->Circle(x, y, 1.5, 0xFFFFFF);
+                    s->DrawWidth = 1;
+                }
+                if (n % 200 == 199)
+                    QCOMPARE(grouped.image(), plain.image());
+            }
+        }
+        QVERIFY(grouped.facesCopied() > 0);
+    }
+
     void longDrawingIsFlattenedWithoutLosingThePicture()
     {
         Surface s;

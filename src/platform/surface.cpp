@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -187,25 +188,75 @@ struct Surface::CircleCache {
 void Surface::setCircleCache(bool on) { circleCacheOn() = on; }
 
 // What the drawings on a face's box give, by what decides their pixels.
+// Looked up for every face drawn: the keys lie in one array and are
+// found through a table of their hashes, open addressed, so that a look
+// touches the table's slot and the key, not a chain of nodes.
 struct Surface::FaceCache {
-    struct Hash {
-        std::size_t operator()(const std::vector<double> &key) const
-        {
-            std::size_t h = key.size();
-            for (double v : key)
-                h = mixIn(h, v);
-            return h;
-        }
-    };
+    static constexpr std::size_t kLongestKey = 40;
     struct Picture {
+        std::array<double, kLongestKey> key;
+        std::size_t keyLength = 0;
         QImage pixels;
         QPoint at; // from the box's top-left pixel
     };
-    std::unordered_map<std::vector<double>, Picture, Hash> pictures;
+    std::vector<Picture> pictures;
+    // Per slot: the high half of the key's hash and the picture's index
+    // plus one; 0 is empty. Twice as many slots as pictures at most; made
+    // with the first picture.
+    std::vector<std::uint64_t> table;
     qsizetype bytes = 0;
+
+    static std::size_t hashOf(const std::vector<double> &key)
+    {
+        std::size_t h = key.size();
+        for (double v : key)
+            h = mixIn(h, v);
+        return h;
+    }
+    const Picture *find(const std::vector<double> &key, std::size_t hash) const
+    {
+        if (table.empty())
+            return nullptr;
+        const std::size_t mask = table.size() - 1;
+        const std::uint64_t high = hash >> 32;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const std::uint64_t entry = table[i];
+            if (entry == 0)
+                return nullptr;
+            if (entry >> 32 != high)
+                continue;
+            const Picture &picture = pictures[static_cast<std::size_t>(entry & 0xFFFFFFFFu) - 1];
+            if (picture.keyLength == key.size() && std::equal(key.begin(), key.end(), picture.key.begin()))
+                return &picture;
+        }
+    }
+    // Keeps the picture unless its key is too long to keep.
+    void keep(const std::vector<double> &key, std::size_t hash, QImage pixels, QPoint at)
+    {
+        if (key.size() > kLongestKey)
+            return;
+        const qsizetype size = pixels.sizeInBytes();
+        if (pictures.size() >= kMaxCachedFaces || bytes + size > kMaxCachedFaceBytes)
+            clear();
+        if (table.empty())
+            table.assign(2 * kMaxCachedFaces, 0);
+        bytes += size;
+        Picture picture;
+        std::copy(key.begin(), key.end(), picture.key.begin());
+        picture.keyLength = key.size();
+        picture.pixels = std::move(pixels);
+        picture.at = at;
+        pictures.push_back(std::move(picture));
+        const std::size_t mask = table.size() - 1;
+        std::size_t i = hash & mask;
+        while (table[i] != 0)
+            i = (i + 1) & mask;
+        table[i] = (std::uint64_t(hash >> 32) << 32) | pictures.size();
+    }
     void clear()
     {
         pictures.clear();
+        std::fill(table.begin(), table.end(), 0);
         bytes = 0;
     }
 };
@@ -855,22 +906,17 @@ void Surface::endGroup()
         return;
     }
     QPainter &p = painter();
-    auto &pictures = faces_->pictures;
-    auto it = pictures.find(face_.key);
-    if (it != pictures.end()) {
+    const std::size_t hash = FaceCache::hashOf(face_.key);
+    if (const FaceCache::Picture *kept = faces_->find(face_.key, hash)) {
         face_.collecting = false;
         face_.waiting.clear();
-        p.drawImage(face_.box.topLeft() + it->second.at, it->second.pixels);
+        p.drawImage(face_.box.topLeft() + kept->at, kept->pixels);
         ++facesCopied_;
         return;
     }
     // Painted one by one, then kept as they came out.
     paintGroup();
-    const qsizetype bytes = qsizetype(face_.reach.width()) * face_.reach.height() * 4;
-    if (pictures.size() >= kMaxCachedFaces || faces_->bytes + bytes > kMaxCachedFaceBytes)
-        faces_->clear();
-    faces_->bytes += bytes;
-    pictures.emplace(face_.key, FaceCache::Picture{image_.copy(face_.reach), face_.reach.topLeft() - face_.box.topLeft()});
+    faces_->keep(face_.key, hash, image_.copy(face_.reach), face_.reach.topLeft() - face_.box.topLeft());
 }
 
 bool Surface::addToFaceKey(const SurfaceOp &op)
@@ -921,7 +967,7 @@ bool Surface::addToFaceKey(const SurfaceOp &op)
     default:
         return false;
     }
-    if (pixels.isEmpty() || !face_.box.contains(pixels))
+    if (pixels.isEmpty() || !face_.box.contains(pixels) || key.size() + 4 > FaceCache::kLongestKey)
         return false;
     key.insert(key.end(), {double(pixels.left() - origin.x()), double(pixels.top() - origin.y()),
                            double(pixels.width()), double(pixels.height())});
