@@ -96,6 +96,23 @@ private slots:
         }
     }
 
+    // Without the mode, every deal empties the whole grid: after deals
+    // that found it empty too, and whichever way a caption was written.
+    void dealWithoutTheModeEmptiesTheGrid()
+    {
+        startGame();
+        for (int deal = 0; deal < 4; ++deal) {
+            form_->game().Deal_Colors();
+            if (deal < 2)
+                continue; // nothing written since the last deal
+            for (int i : {0, 1, 61, 91, 121, 150})
+                form_->item(ctl::lblOOF, i).setCaption(QStringLiteral("old"));
+            form_->game().Deal_Colors();
+            for (int i = 0; i <= 150; ++i)
+                QCOMPARE(form_->item(ctl::lblOOF, i).caption(), QString());
+        }
+    }
+
     void picker_data()
     {
         QTest::addColumn<int>("r");

@@ -49,9 +49,16 @@ void TextGrid::layout(double anchorTop, const std::vector<double> &lefts, double
 
 void TextGrid::clear(const std::function<bool(int)> &keep)
 {
+    // Emptied whole, and no caption anywhere changed since: still empty.
+    // The game empties the grid at every deal; this spares it a look at
+    // each of the grid's labels.
+    if (!keep && emptiedAt_ == Control::captionChanges())
+        return;
     for (std::size_t i = 0; i < cells_.size(); ++i)
         if (!keep || !keep(static_cast<int>(i)))
             cells_[i]->setCaption(QString());
+    if (!keep)
+        emptiedAt_ = Control::captionChanges();
 }
 
 } // namespace kirofen

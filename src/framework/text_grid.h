@@ -4,7 +4,9 @@
 // Label 0 is the anchor at the head of the first column; label k + 30·c
 // is row k (1..30) of column c.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kirofen {
@@ -31,6 +33,8 @@ public:
 
 private:
     std::vector<Control *> cells_;
+    // The count of caption changes when the grid was last emptied whole.
+    std::optional<std::uint64_t> emptiedAt_;
 };
 
 } // namespace kirofen

@@ -98,6 +98,7 @@ void Control::setCaption(const QString &text)
         if (text == caption_ && !caption_.isNull())
             return;
         caption_ = text.isNull() ? QStringLiteral("") : text;
+        ++captionChanges_;
         applyCaption();
     });
 }

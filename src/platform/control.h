@@ -17,6 +17,7 @@
 #include <QString>
 #include <QFont>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -79,6 +80,9 @@ public:
     bool shown() const;
 
     QString caption() const { return caption_; }
+    // Counts the captions changed, of every control, since the start: a
+    // caller that saw the same count before has seen every caption as it is.
+    static std::uint64_t captionChanges() { return captionChanges_; }
     void setCaption(const QString &text);
     // The caption, or what a text box holds.
     virtual QString text() const { return caption_; }
@@ -255,6 +259,7 @@ private:
 
     bool visible_ = true;
     QString caption_;
+    inline static std::uint64_t captionChanges_ = 0;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     ColorValue backColor_ = SystemWindowBackground;
     ColorValue foreColor_ = SystemWindowText;
