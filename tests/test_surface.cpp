@@ -526,6 +526,22 @@ private slots:
         QTRY_COMPARE(at(inside), QColor(0, 255, 0));
         QTRY_COMPARE(at(g.topLeft() + QPoint(2, g.height() / 2)), QColor(255, 255, 0));
         QCOMPARE(labelPaints.count, 0);
+        // A line control shows where its ends are now, painted or grabbed.
+        Control &line = form.add(ControlKind::Line, ctl::Line0);
+        line.setBorderColor(0x0000FF);
+        line.setEnds(60, 10, 60, 50);
+        const double k = kPxPerMm;
+        const QPoint first(int(60 * k), int(30 * k)), second(int(70 * k), int(30 * k));
+        QTRY_COMPARE(at(first), QColor(255, 0, 0));
+        line.setEnds(70, 10, 70, 50);
+        QTRY_COMPARE(at(second), QColor(255, 0, 0));
+        QCOMPARE(at(first), QColor(Qt::white));
+        // A repaint of a part that only its new place lies in.
+        const QRect part(second - QPoint(3, 3), QSize(7, 7));
+        QImage shot(form.canvas()->size(), QImage::Format_RGB32);
+        shot.fill(Qt::black);
+        form.canvas()->render(&shot, part.topLeft(), QRegion(part));
+        QCOMPARE(shot.pixelColor(part.topLeft() + QPoint(3, 3)), QColor(255, 0, 0));
     }
 
     // Until the surface's first picture is made, the window paints the

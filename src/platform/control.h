@@ -83,6 +83,9 @@ public:
     // Counts the captions changed, of every control, since the start: a
     // caller that saw the same count before has seen every caption as it is.
     static std::uint64_t captionChanges() { return captionChanges_; }
+    // Counts the changes made to any control's properties: a caller that
+    // saw the same count before has seen every control as it stands.
+    static std::uint64_t changes() { return changes_; }
     void setCaption(const QString &text);
     // The caption, or what a text box holds.
     virtual QString text() const { return caption_; }
@@ -191,9 +194,13 @@ protected:
     template <typename Change>
     void change(Change &&apply)
     {
-        if (host_)
+        if (host_) {
             apply();
+            noteChange();
+        }
     }
+    // For a change made other than through change().
+    static void noteChange() { ++changes_; }
 
     // A property's new value, and the kind's showing of it.
     template <typename T>
@@ -260,6 +267,7 @@ private:
     bool visible_ = true;
     QString caption_;
     inline static std::uint64_t captionChanges_ = 0;
+    inline static std::uint64_t changes_ = 0;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     ColorValue backColor_ = SystemWindowBackground;
     ColorValue foreColor_ = SystemWindowText;

@@ -74,12 +74,14 @@ void LineControl::setEnds(double x1, double y1, double x2, double y2)
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
+    noteChange();
     host()->canvas()->update();
 }
 
 void LineControl::setBorderColor(ColorValue c)
 {
     borderColor_ = c;
+    noteChange();
     host()->canvas()->update();
 }
 

@@ -419,17 +419,28 @@ void Form::paintFromPicture(QPainter &p, const QRegion &area, const std::vector<
 
 std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
 {
+    // The controls that show anything, with their reaches, are listed
+    // again only after a control changed: most repaints (a deal, a click)
+    // change none, and looking at every control costs more than the rest
+    // of the choice.
+    if (showingAt_ != Control::changes()) {
+        showing_.clear();
+        for (Control *c : canvasPainters_) {
+            if (!c->visible())
+                continue;
+            const QRect reach = c->canvasReach();
+            if (!reach.isEmpty())
+                showing_.push_back({c, reach});
+        }
+        showingAt_ = Control::changes();
+    }
     // The bounding rectangle turns most controls away before the region's
     // rectangles are looked at one by one.
     const QRect bounds = area.boundingRect();
     std::vector<Control *> shown;
-    for (Control *c : canvasPainters_) {
-        if (!c->visible())
-            continue;
-        const QRect reach = c->canvasReach();
-        if (!reach.isEmpty() && bounds.intersects(reach) && area.intersects(reach))
-            shown.push_back(c);
-    }
+    for (const Showing &s : showing_)
+        if (bounds.intersects(s.reach) && area.intersects(s.reach))
+            shown.push_back(s.control);
     return shown;
 }
 

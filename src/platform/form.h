@@ -118,6 +118,14 @@ private:
     // Those of them that the form paints on its canvas (labels without a
     // window, lines), in the same order.
     std::vector<Control *> canvasPainters_;
+    // The canvas painters that show anything, in their order, and the
+    // count of control changes they were listed at.
+    struct Showing {
+        Control *control;
+        QRect reach;
+    };
+    mutable std::vector<Showing> showing_;
+    mutable std::optional<std::uint64_t> showingAt_;
     double scale_ = 1.0;
     double fixedScale_ = 0.0;
     bool fills_ = false;
