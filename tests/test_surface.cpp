@@ -644,6 +644,7 @@ private slots:
             QTest::newRow("picture read midway" + at) << 5 << scale << false;
             QTest::newRow("a group within a group" + at) << 6 << scale << true;
             QTest::newRow("thick ring" + at) << 7 << scale << true;
+            QTest::newRow("boxes of two sizes" + at) << 8 << scale << true;
         }
     }
     void groupsLookAsTheirDrawings()
@@ -660,7 +661,10 @@ private slots:
             s.DrawWidth = 1;
             if (content == 4)
                 s.Circle(x, y, 2, 0);
-            s.Line(x - 5, y - 5, x + 5, y + 5, ground, Surface::Shape::FilledBox);
+            // Two sizes of box with the same drawings at the same places
+            // from their top-left corners.
+            const double far = content == 8 && static_cast<int>(x) % 2 ? 2 : 5;
+            s.Line(x - 5, y - 5, x + far, y + far, ground, Surface::Shape::FilledBox);
             switch (content) {
             case 0:
             case 5:
@@ -698,6 +702,10 @@ private slots:
                 s.DrawWidth = 3;
                 s.Circle(x, y, 3, 0xFFFFFF);
                 break;
+            case 8:
+                s.Line(x - 4, y - 3, x - 2, y - 3, 0);
+                s.PSet(x - 4, y - 4, 0xFF0000);
+                break;
             }
         };
         Surface grouped, plain;
@@ -730,6 +738,55 @@ private slots:
         grouped.setScale(1.0 + scale, 1.0);
         grouped.setScale(scale, 1.0);
         QCOMPARE(grouped.image(), kept);
+    }
+
+    // Faces drawn again and again at their places, with edges and dots on
+    // their borders that reach past the box (a table's swatches): the
+    // grouped surface forgets the copies it repeats, and shows the same at
+    // every scale as a surface that keeps them all.
+    void facesDrawnAgainForgetTheirCopies()
+    {
+        auto face = [](Surface &s, double x, double y, ColorValue ground, bool grouped) {
+            std::optional<Surface::Group> group;
+            if (grouped)
+                group.emplace(s);
+            s.DrawWidth = 1;
+            s.Line(x, y, x + 3, y + 3, ground, Surface::Shape::FilledBox);
+            const double cx[] = {x, x, x + 3, x + 3}, cy[] = {y, y + 3, y + 3, y};
+            for (int k = 0; k < 4; ++k) {
+                const int next = (k + 1) % 4;
+                s.Line(cx[k], cy[k], cx[next], cy[next], 0);
+                s.PSet(cx[next], cy[next], 0);
+            }
+            s.Circle(x + 1.6, y + 1.5, 0.9, 0xFFFFFF);
+        };
+        Surface grouped, plain;
+        for (Surface *s : {&grouped, &plain})
+            s->setScale(1056.0 / 720.0, 1.0);
+        constexpr int kPlaces = 21, kRounds = 40;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int i = 0; i < kPlaces; ++i) {
+                const double x = 20 + 5.3 * (i % 3), y = 15 + 4.1 * (i / 3);
+                const ColorValue ground = RGB(40 * ((i + round) % 6), 90, 200);
+                face(grouped, x, y, ground, true);
+                face(plain, x, y, ground, false);
+            }
+        }
+        QCOMPARE(grouped.image(), plain.image());
+        // The edges and dots outlive the boxes drawn over them...
+        QVERIFY(plain.ops().size() > std::size_t(kPlaces * 8 * (kRounds - 1)));
+        // ...except where the face that repeats them forgets them.
+        QVERIFY2(grouped.ops().size() <= std::size_t(kPlaces * 10), qPrintable(QString::number(grouped.ops().size())));
+        for (double scale : {1.0, 2.25, 3.0}) {
+            grouped.setScale(scale, 1.0);
+            plain.setScale(scale, 1.0);
+            QCOMPARE(grouped.image(), plain.image());
+        }
+        // Outside a face, a drawing made twice is recorded twice.
+        Surface loose;
+        loose.PSet(5, 5, 0);
+        loose.PSet(5, 5, 0);
+        QCOMPARE(loose.ops().size(), std::size_t(2));
     }
 
     // More looks than the kept faces hold: the kept ones go and are made

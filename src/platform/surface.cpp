@@ -196,8 +196,7 @@ struct Surface::FaceCache {
     struct Picture {
         std::array<double, kLongestKey> key;
         std::size_t keyLength = 0;
-        QImage pixels;
-        QPoint at; // from the box's top-left pixel
+        QImage pixels; // the box's
     };
     std::vector<Picture> pictures;
     // Per slot: the high half of the key's hash and the picture's index
@@ -231,7 +230,7 @@ struct Surface::FaceCache {
         }
     }
     // Keeps the picture unless its key is too long to keep.
-    void keep(const std::vector<double> &key, std::size_t hash, QImage pixels, QPoint at)
+    void keep(const std::vector<double> &key, std::size_t hash, QImage pixels)
     {
         if (key.size() > kLongestKey)
             return;
@@ -245,7 +244,6 @@ struct Surface::FaceCache {
         std::copy(key.begin(), key.end(), picture.key.begin());
         picture.keyLength = key.size();
         picture.pixels = std::move(pixels);
-        picture.at = at;
         pictures.push_back(std::move(picture));
         const std::size_t mask = table.size() - 1;
         std::size_t i = hash & mask;
@@ -402,20 +400,22 @@ std::size_t Surface::cellOf(double xMm, double yMm) const
     return static_cast<std::size_t>(cellIndex(yMm, kCellRows) * kCellCols + cellIndex(xMm, kCellCols));
 }
 
-void Surface::indexOp(int i) const
+Surface::CellGroup &Surface::indexOp(int i) const
 {
     const QRectF &b = ops_[static_cast<std::size_t>(i)].bounds;
     std::vector<CellGroup> &cell = cells_[cellOf(b.left(), b.top())];
     // A drawing made again at its place finds its pile among the cell's
-    // latest groups.
-    constexpr std::size_t kLookBack = 16;
+    // latest groups; a face's drawings look further, since a face forgets
+    // the copies it finds (forgetEarlierCopies) and a copy missed stays.
+    const std::size_t kLookBack = face_.depth > 0 ? 64 : 16;
     for (std::size_t j = cell.size(); j-- > 0 && j + kLookBack >= cell.size();) {
         if (cell[j].bounds == b) {
             cell[j].ops.push_back(i);
-            return;
+            return cell[j];
         }
     }
     cell.push_back(CellGroup{b, {i}});
+    return cell.back();
 }
 
 void Surface::forgetCoveredBy(const QRectF &cover)
@@ -474,9 +474,9 @@ void Surface::add(SurfaceOp op)
         forgetCoveredBy(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
     }
     // A picture yet to be made will show the drawing when it is made.
-    // Within a face, the drawings on its box wait for its end; their
-    // changes lie within the box's, already told.
-    bool withinFace = false;
+    // Within a face, the box and the drawings on it wait for its end; the
+    // box's change is told at once, and theirs lie within it.
+    bool withinFace = false, faceBox = false;
     if (!stale_) {
         if (face_.collecting) {
             withinFace = addToFaceKey(op);
@@ -484,23 +484,13 @@ void Surface::add(SurfaceOp op)
                 face_.waiting.push_back(op);
             else
                 paintGroup();
+        } else if (face_.first) {
+            // The box waits too: a face found kept covers it whole.
+            faceBox = withinFace = startFace(op);
         }
+        face_.first = false;
         if (!withinFace)
             paint(painter(), op);
-        if (face_.first) {
-            face_.first = false;
-            face_.collecting = false;
-            if (faceCacheOn() && op.kind == SurfaceOp::FilledBox && op.color.alpha() == 255 && dpr_ == 1.0) {
-                const QRectF box = filledBoxPixels(op);
-                if (std::fabs(box.left()) < 1e6 && std::fabs(box.top()) < 1e6 && box.width() <= kMostFacePixels &&
-                    box.height() <= kMostFacePixels && !box.isEmpty()) {
-                    face_.box = box.toAlignedRect();
-                    face_.reach = QRect();
-                    face_.key.assign({factor_, double(op.color.rgba())});
-                    face_.collecting = true;
-                }
-            }
-        }
     } else {
         face_.first = false;
     }
@@ -529,7 +519,10 @@ void Surface::add(SurfaceOp op)
     }
     ops_.push_back(std::move(op));
     forgotten_.push_back(0);
-    indexOp(static_cast<int>(ops_.size() - 1));
+    const int added = static_cast<int>(ops_.size() - 1);
+    CellGroup &pile = indexOp(added);
+    if (face_.depth > 0 && pile.ops.size() > 1)
+        forgetEarlierCopies(pile, added);
     if (ops_.size() - forgottenCount_ > kFlattenAt && !forgetRepeated()) {
         paintGroup();
         renderIfStale();
@@ -541,7 +534,7 @@ void Surface::add(SurfaceOp op)
         for (auto &cell : cells_)
             cell.clear();
     }
-    if (onChanged && !withinFace) {
+    if (onChanged && (!withinFace || faceBox)) {
         const double k = kPxPerMm * factor_;
         onChanged(!changed.isNull() ? changed
                                     : QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).adjusted(-2, -2, 2, 2));
@@ -575,6 +568,11 @@ struct Drawing {
     }
 };
 
+Drawing drawingOf(const SurfaceOp &op)
+{
+    return Drawing{op.kind, op.width, op.style, op.color.rgba(), op.x1, op.y1, op.x2, op.y2};
+}
+
 struct DrawingHash {
     std::size_t operator()(const Drawing &d) const
     {
@@ -586,6 +584,26 @@ struct DrawingHash {
 };
 
 } // namespace
+
+void Surface::forgetEarlierCopies(CellGroup &pile, int i)
+{
+    // A face is drawn again and again at its place (at every deal of a
+    // game): its edges and dots, which reach past its box, would otherwise
+    // pile up until the batch below. Only faces forget at once; other
+    // drawings keep their record until then.
+    const SurfaceOp &latest = ops_[static_cast<std::size_t>(i)];
+    if (!paintsOutright(latest))
+        return;
+    const Drawing drawing = drawingOf(latest);
+    auto earlier = std::remove_if(pile.ops.begin(), pile.ops.end() - 1, [&](int j) {
+        if (!(drawingOf(ops_[static_cast<std::size_t>(j)]) == drawing))
+            return false;
+        forgotten_[static_cast<std::size_t>(j)] = 1;
+        ++forgottenCount_;
+        return true;
+    });
+    pile.ops.erase(earlier, pile.ops.end() - 1);
+}
 
 bool Surface::forgetRepeated()
 {
@@ -599,7 +617,7 @@ bool Surface::forgetRepeated()
         const SurfaceOp &op = ops_[i];
         if (forgotten_[i] || !paintsOutright(op))
             continue;
-        if (!later.insert(Drawing{op.kind, op.width, op.style, op.color.rgba(), op.x1, op.y1, op.x2, op.y2}).second) {
+        if (!later.insert(drawingOf(op)).second) {
             forgotten_[i] = 1;
             ++forgottenCount_;
         }
@@ -895,6 +913,21 @@ void Surface::beginGroup()
     face_.first = true;
 }
 
+bool Surface::startFace(const SurfaceOp &op)
+{
+    if (!faceCacheOn() || op.kind != SurfaceOp::FilledBox || op.color.alpha() != 255 || dpr_ != 1.0)
+        return false;
+    const QRectF box = filledBoxPixels(op);
+    if (!(std::fabs(box.left()) < 1e6 && std::fabs(box.top()) < 1e6 && box.width() <= kMostFacePixels &&
+          box.height() <= kMostFacePixels && !box.isEmpty()))
+        return false;
+    face_.box = box.toAlignedRect();
+    face_.key.assign({factor_, double(op.color.rgba()), double(face_.box.width()), double(face_.box.height())});
+    face_.waiting.push_back(op);
+    face_.collecting = true;
+    return true;
+}
+
 void Surface::endGroup()
 {
     if (face_.depth == 0 || --face_.depth > 0)
@@ -910,13 +943,13 @@ void Surface::endGroup()
     if (const FaceCache::Picture *kept = faces_->find(face_.key, hash)) {
         face_.collecting = false;
         face_.waiting.clear();
-        p.drawImage(face_.box.topLeft() + kept->at, kept->pixels);
+        p.drawImage(face_.box.topLeft(), kept->pixels);
         ++facesCopied_;
         return;
     }
     // Painted one by one, then kept as they came out.
     paintGroup();
-    faces_->keep(face_.key, hash, image_.copy(face_.reach), face_.reach.topLeft() - face_.box.topLeft());
+    faces_->keep(face_.key, hash, image_.copy(face_.box));
 }
 
 bool Surface::addToFaceKey(const SurfaceOp &op)
@@ -971,7 +1004,6 @@ bool Surface::addToFaceKey(const SurfaceOp &op)
         return false;
     key.insert(key.end(), {double(pixels.left() - origin.x()), double(pixels.top() - origin.y()),
                            double(pixels.width()), double(pixels.height())});
-    face_.reach |= pixels;
     return true;
 }
 

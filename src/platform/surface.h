@@ -137,8 +137,10 @@ public:
     // The drawings made while a Group lives make one face: a filled box
     // first, then what lies on it. They are recorded one by one as ever;
     // where the box holds the others' pixels and those are whole pixels or
-    // cached circles, the pixels they give over the box are kept by their
-    // look and copied when a face of the same look comes again.
+    // cached circles, the box's pixels are kept by the face's look and
+    // copied, box and all, when a face of the same look comes again. A
+    // face forgets the drawings of the face before it at its place that it
+    // repeats exactly.
     class Group {
     public:
         explicit Group(Surface &surface) : surface_(surface) { surface_.beginGroup(); }
@@ -198,20 +200,22 @@ private:
     // pixel and its size; false for a circle drawn afresh.
     bool circlePlace(const SurfaceOp &op, CircleKey &key, QPoint &at, int &size) const;
 
-    // A face being drawn (see Group). While collecting, the drawings after
-    // the box wait, to be painted together at the group's end, and key
-    // grows with what decides their pixels.
+    // A face being drawn (see Group). While collecting, the box and the
+    // drawings after it wait, to be painted together at the group's end,
+    // and key grows with what decides their pixels.
     struct Face {
         int depth = 0;
         bool first = false;
         bool collecting = false;
         QRect box;   // the box's pixels
-        QRect reach; // the pixels the waiting drawings can change
         std::vector<SurfaceOp> waiting;
         std::vector<double> key;
     };
     void beginGroup();
     void endGroup();
+    // Starts collecting a face with its box, which waits with the
+    // drawings on it; false for a first drawing that is no such box.
+    bool startFace(const SurfaceOp &op);
     // Adds what decides the drawing's pixels to the face's key; false for
     // a drawing whose pixels it cannot tell or that leaves the box.
     bool addToFaceKey(const SurfaceOp &op);
@@ -232,7 +236,11 @@ private:
     // Forgets the drawings that a later one just like them paints over,
     // when there are too many drawings; true if that left few enough.
     bool forgetRepeated();
-    void indexOp(int i) const;
+    // Lists drawing i in its cell; returns the pile it joined.
+    CellGroup &indexOp(int i) const;
+    // Within a face, forgets the drawings of the pile that drawing i, the
+    // latest, repeats.
+    void forgetEarlierCopies(CellGroup &pile, int i);
     std::size_t cellOf(double xMm, double yMm) const;
     void removeForgotten() const;
 
