@@ -645,6 +645,7 @@ private slots:
             QTest::newRow("a group within a group" + at) << 6 << scale << true;
             QTest::newRow("thick ring" + at) << 7 << scale << true;
             QTest::newRow("boxes of two sizes" + at) << 8 << scale << true;
+            QTest::newRow("a box alone" + at) << 9 << scale << true;
         }
     }
     void groupsLookAsTheirDrawings()

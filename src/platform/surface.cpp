@@ -196,7 +196,8 @@ struct Surface::FaceCache {
     struct Picture {
         std::array<double, kLongestKey> key;
         std::size_t keyLength = 0;
-        QImage pixels; // the box's
+        QImage pixels; // of the drawings' reach
+        QPoint at;     // from the box's top-left pixel
     };
     std::vector<Picture> pictures;
     // Per slot: the high half of the key's hash and the picture's index
@@ -230,7 +231,7 @@ struct Surface::FaceCache {
         }
     }
     // Keeps the picture unless its key is too long to keep.
-    void keep(const std::vector<double> &key, std::size_t hash, QImage pixels)
+    void keep(const std::vector<double> &key, std::size_t hash, QImage pixels, QPoint at)
     {
         if (key.size() > kLongestKey)
             return;
@@ -244,6 +245,7 @@ struct Surface::FaceCache {
         std::copy(key.begin(), key.end(), picture.key.begin());
         picture.keyLength = key.size();
         picture.pixels = std::move(pixels);
+        picture.at = at;
         pictures.push_back(std::move(picture));
         const std::size_t mask = table.size() - 1;
         std::size_t i = hash & mask;
@@ -922,6 +924,7 @@ bool Surface::startFace(const SurfaceOp &op)
           box.height() <= kMostFacePixels && !box.isEmpty()))
         return false;
     face_.box = box.toAlignedRect();
+    face_.reach = QRect();
     face_.key.assign({factor_, double(op.color.rgba()), double(face_.box.width()), double(face_.box.height())});
     face_.waiting.push_back(op);
     face_.collecting = true;
@@ -941,15 +944,33 @@ void Surface::endGroup()
     QPainter &p = painter();
     const std::size_t hash = FaceCache::hashOf(face_.key);
     if (const FaceCache::Picture *kept = faces_->find(face_.key, hash)) {
+        // The box's colour around the drawings' pixels, and those copied:
+        // each pixel written once, and only the drawings' read.
+        const QRect box = face_.box, reach(box.topLeft() + kept->at, kept->pixels.size());
+        const QColor ground = face_.waiting.front().color;
         face_.collecting = false;
         face_.waiting.clear();
-        p.drawImage(face_.box.topLeft(), kept->pixels);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (reach.isEmpty()) {
+            p.fillRect(box, ground);
+        } else {
+            if (reach.top() > box.top())
+                p.fillRect(QRect(box.left(), box.top(), box.width(), reach.top() - box.top()), ground);
+            if (reach.bottom() < box.bottom())
+                p.fillRect(QRect(box.left(), reach.bottom() + 1, box.width(), box.bottom() - reach.bottom()), ground);
+            if (reach.left() > box.left())
+                p.fillRect(QRect(box.left(), reach.top(), reach.left() - box.left(), reach.height()), ground);
+            if (reach.right() < box.right())
+                p.fillRect(QRect(reach.right() + 1, reach.top(), box.right() - reach.right(), reach.height()), ground);
+            p.drawImage(reach.topLeft(), kept->pixels);
+        }
         ++facesCopied_;
         return;
     }
     // Painted one by one, then kept as they came out.
     paintGroup();
-    faces_->keep(face_.key, hash, image_.copy(face_.box));
+    faces_->keep(face_.key, hash, face_.reach.isEmpty() ? QImage() : image_.copy(face_.reach),
+                 face_.reach.topLeft() - face_.box.topLeft());
 }
 
 bool Surface::addToFaceKey(const SurfaceOp &op)
@@ -1004,6 +1025,7 @@ bool Surface::addToFaceKey(const SurfaceOp &op)
         return false;
     key.insert(key.end(), {double(pixels.left() - origin.x()), double(pixels.top() - origin.y()),
                            double(pixels.width()), double(pixels.height())});
+    face_.reach |= pixels;
     return true;
 }
 

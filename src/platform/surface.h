@@ -137,8 +137,9 @@ public:
     // The drawings made while a Group lives make one face: a filled box
     // first, then what lies on it. They are recorded one by one as ever;
     // where the box holds the others' pixels and those are whole pixels or
-    // cached circles, the box's pixels are kept by the face's look and
-    // copied, box and all, when a face of the same look comes again. A
+    // cached circles, the pixels they give over the box are kept by the
+    // face's look; when a face of the same look comes again, they are
+    // copied and the rest of the box filled around them. A
     // face forgets the drawings of the face before it at its place that it
     // repeats exactly.
     class Group {
@@ -208,6 +209,7 @@ private:
         bool first = false;
         bool collecting = false;
         QRect box;   // the box's pixels
+        QRect reach; // the pixels the drawings on the box change
         std::vector<SurfaceOp> waiting;
         std::vector<double> key;
     };
