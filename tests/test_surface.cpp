@@ -762,8 +762,10 @@ private slots:
             s.Circle(x + 1.6, y + 1.5, 0.9, 0xFFFFFF);
         };
         Surface grouped, plain;
-        for (Surface *s : {&grouped, &plain})
+        for (Surface *s : {&grouped, &plain}) {
             s->setScale(1056.0 / 720.0, 1.0);
+            (void)s->image(); // made, so that faces are painted as they come
+        }
         constexpr int kPlaces = 21, kRounds = 40;
         for (int round = 0; round < kRounds; ++round) {
             for (int i = 0; i < kPlaces; ++i) {
