@@ -450,21 +450,32 @@ void Surface::removeForgotten() const
 {
     if (forgottenCount_ == 0)
         return;
+    // The drawings kept move down, and the index is renumbered where it
+    // stands: its piles keep their order and their memory. Made anew, it
+    // cost an allocation for each pile, at every removal.
+    std::vector<int> movedTo(ops_.size(), -1);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         if (forgotten_[i])
             continue;
         if (kept != i)
             ops_[kept] = std::move(ops_[i]);
-        ++kept;
+        movedTo[i] = static_cast<int>(kept++);
     }
     ops_.resize(kept);
     forgotten_.assign(kept, 0);
     forgottenCount_ = 0;
-    for (auto &cell : cells_)
-        cell.clear();
-    for (std::size_t i = 0; i < kept; ++i)
-        indexOp(static_cast<int>(i));
+    for (auto &cell : cells_) {
+        for (CellGroup &pile : cell) {
+            std::size_t n = 0;
+            for (const int i : pile.ops)
+                if (const int to = movedTo[static_cast<std::size_t>(i)]; to >= 0)
+                    pile.ops[n++] = to;
+            pile.ops.resize(n);
+        }
+        cell.erase(std::remove_if(cell.begin(), cell.end(), [](const CellGroup &pile) { return pile.ops.empty(); }),
+                   cell.end());
+    }
 }
 
 void Surface::add(SurfaceOp op)
