@@ -525,6 +525,13 @@ void Surface::add(SurfaceOp op)
     if (ops_.size() == ops_.capacity()) {
         if (forgottenCount_ > 0 && forgottenCount_ * 4 >= ops_.size()) {
             removeForgotten();
+            // Kept drawings that fill more than half the room would bring
+            // the next removal within a few drawings: the room doubles.
+            if (ops_.size() * 2 > ops_.capacity() && ops_.capacity() < kOpsRoom) {
+                const std::size_t room = std::min(kOpsRoom, ops_.capacity() * 2);
+                ops_.reserve(room);
+                forgotten_.reserve(room);
+            }
         } else if (ops_.size() >= kRemoveBatch && ops_.capacity() < kOpsRoom) {
             ops_.reserve(kOpsRoom);
             forgotten_.reserve(kOpsRoom);
