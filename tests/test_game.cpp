@@ -676,6 +676,11 @@ private slots:
         for (int i = 0; i < 3; ++i)
             nextDeal(2.0);
         shownMatchesWhole("after deals with the table");
+        // By now the table's numbers come again: the window paints them
+        // from their kept pixels, the whole canvas afresh.
+        for (int i = 0; i < 6; ++i)
+            nextDeal(2.0);
+        shownMatchesWhole("with the table's numbers seen before");
         form_->mnu_Form1_Click(0);
     }
 

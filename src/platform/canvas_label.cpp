@@ -8,7 +8,10 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace kirofen {
@@ -22,15 +25,29 @@ namespace {
 struct LaidOutCaptions {
     std::unordered_map<QString, CaptionLayout> kept;
     unsigned generation = 0;
+    qsizetype pixelBytes = 0; // of the captions' kept pixels
+    bool keepPixels = true;
 };
 LaidOutCaptions laidOut; // forgotten by CanvasLabel::forgetLayouts()
+
+// The captions' kept pixels, for all of them together, and for one
+// caption's label.
+constexpr qsizetype kMostPixelBytes = 8 * 1024 * 1024;
+constexpr qsizetype kLargestKeptLabel = 64 * 256; // pixels
+constexpr std::size_t kMostKeptOfACaption = 4;
 
 } // namespace
 
 void CanvasLabel::forgetLayouts()
 {
     laidOut.kept.clear();
+    laidOut.pixelBytes = 0;
     ++laidOut.generation;
+}
+
+void CanvasLabel::setKeptCaptions(bool on)
+{
+    laidOut.keepPixels = on;
 }
 
 CanvasLabel::CanvasLabel(ControlHost *host, const QString &name, int index, Control *container)
@@ -234,23 +251,114 @@ void CanvasLabel::paintCaption(QPainter &p, const QRect &clip, int frame) const
     p.setFont(font_);
     p.setPen(toQColor(foreColor()));
     if (const CaptionLayout *layout = captionLayout()) {
-        // The same ink as a text drawn into the rectangle: the caption's
-        // layout is kept, and what runs past the rectangle is cut off;
-        // glyphs reaching beyond their line are cut to the label. Most
-        // captions need no cutting.
-        const QSizeF size = layout->text.size();
-        const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
-        const bool cut = !fits || !QRectF(g).contains(layout->ink.translated(inside.topLeft()));
-        if (cut)
-            p.setClipRect((fits ? g : inside) & clip);
-        p.drawStaticText(inside.topLeft(), layout->text);
-        if (cut)
-            p.setClipRect(clip);
+        drawLaidOut(p, *layout, g, inside, clip);
     } else {
         p.setClipRect(g & clip);
         p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, shown_);
         p.setClipRect(clip);
     }
+}
+
+void CanvasLabel::drawLaidOut(QPainter &p, const CaptionLayout &layout, const QRect &g, const QRect &inside,
+                              const QRect &clip) const
+{
+    // The same ink as a text drawn into the rectangle: the caption's
+    // layout is kept, and what runs past the rectangle is cut off; glyphs
+    // reaching beyond their line are cut to the label. Most captions need
+    // no cutting.
+    const QSizeF size = layout.text.size();
+    const bool fits = size.width() <= inside.width() && size.height() <= inside.height();
+    const bool cut = !fits || !QRectF(g).contains(layout.ink.translated(inside.topLeft()));
+    if (cut)
+        p.setClipRect((fits ? g : inside) & clip);
+    p.drawStaticText(inside.topLeft(), layout.text);
+    if (cut)
+        p.setClipRect(clip);
+}
+
+bool CanvasLabel::paintsOverPlain() const
+{
+    // A caption alone, on nothing of the label's own.
+    return laidOut.keepPixels && backStyle() == 0 && borderStyle() == 0 && !shown_.isEmpty();
+}
+
+bool CanvasLabel::paintOverPlain(QPainter &p, const QRect &, QRgb below) const
+{
+    // Painting a caption costs many times copying its pixels, and a table
+    // shows the same few captions again and again on the same ground.
+    const QRect &g = geometry_;
+    const CaptionLayout *layout = captionLayout();
+    if (!layout || qsizetype(g.width()) * g.height() > kLargestKeptLabel)
+        return false;
+    // The pixels kept are the painter's own only where it paints onto an
+    // image of the same kind, pixel for pixel, moved by whole pixels, and
+    // its text in a font of the same resolution.
+    const QTransform move = p.deviceTransform();
+    if (move.type() > QTransform::TxTranslate || move.dx() != std::round(move.dx()) ||
+        move.dy() != std::round(move.dy()) || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPaintEngine *engine = p.paintEngine();
+    const QPaintDevice *target = engine ? engine->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage *>(target)->format();
+    // Formats whose opaque pixels are the canvas picture's own values.
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const int dpiX = p.device()->logicalDpiX(), dpiY = p.device()->logicalDpiY();
+    const QRgb pen = toQColor(foreColor()).rgba();
+    auto &kept = layout->kept;
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const CaptionLayout::Kept &k) {
+        return k.size == g.size() && k.below == below && k.pen == pen && k.format == format && k.dpiX == dpiX &&
+               k.dpiY == dpiY;
+    });
+    if (found == kept.end()) {
+        // A caption seen for the first time is painted as it comes: many
+        // are seen once (a count, a time), and keeping costs more than
+        // painting. Seen again, it is kept.
+        if (kept.size() >= kMostKeptOfACaption) {
+            laidOut.pixelBytes -= kept.front().pixels.sizeInBytes();
+            kept.erase(kept.begin());
+        }
+        kept.push_back(CaptionLayout::Kept{g.size(), below, pen, format, dpiX, dpiY, QImage()});
+        return false;
+    }
+    if (found->pixels.isNull()) {
+        CaptionLayout::Kept &made = *found;
+        made.pixels = QImage(g.size(), format);
+        QImage &pixels = made.pixels;
+        constexpr double kInchesPerMetre = 1 / 0.0254;
+        pixels.setDotsPerMeterX(qRound(dpiX * kInchesPerMetre));
+        pixels.setDotsPerMeterY(qRound(dpiY * kInchesPerMetre));
+        if (pixels.isNull() || pixels.logicalDpiX() != dpiX || pixels.logicalDpiY() != dpiY) {
+            pixels = QImage();
+            return false;
+        }
+        pixels.fill(below);
+        // The painter's font as it resolves for the canvas.
+        p.setFont(font_);
+        {
+            QPainter q(&pixels);
+            q.setFont(p.font());
+            q.setPen(QColor::fromRgba(pen));
+            const QRect here(QPoint(0, 0), g.size());
+            drawLaidOut(q, *layout, here, here, here);
+        }
+        const qsizetype bytes = pixels.sizeInBytes();
+        if (laidOut.pixelBytes + bytes > kMostPixelBytes) {
+            // All the others' pixels go, this one's stays.
+            QImage mine = std::move(pixels);
+            for (auto &entry : laidOut.kept)
+                for (CaptionLayout::Kept &k : entry.second.kept)
+                    k.pixels = QImage();
+            laidOut.pixelBytes = 0;
+            pixels = std::move(mine);
+        }
+        laidOut.pixelBytes += bytes;
+    }
+    p.drawImage(g.topLeft(), found->pixels);
+    return true;
 }
 
 const CaptionLayout *CanvasLabel::captionLayout() const
@@ -271,7 +379,7 @@ const CaptionLayout *CanvasLabel::captionLayout() const
     if (it == laidOut.kept.end()) {
         if (laidOut.kept.size() >= kMostKept)
             forgetLayouts();
-        CaptionLayout made{QStaticText(shown_), QRectF()};
+        CaptionLayout made{QStaticText(shown_), QRectF(), {}};
         made.text.setTextFormat(Qt::PlainText);
         made.text.prepare(QTransform(), layoutFont_);
         const QFontMetricsF metrics(layoutFont_, host()->canvas());

@@ -11,6 +11,7 @@
 
 #include "platform/color.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -166,6 +167,13 @@ public:
     // Painted once over the whole area to repaint, never cut into the
     // area's rectangles, and so are all the controls above it.
     virtual bool paintedWhole() const { return false; }
+    // A control whose pixels over a canvas of one colour it may keep (a
+    // caption on nothing but the drawings): the host asks it to paint over
+    // such a part with paintOverPlain, given the colour, where everything
+    // below it in the part is that colour; false from paintOverPlain has
+    // the host ask paintOnCanvas instead.
+    virtual bool paintsOverPlain() const { return false; }
+    virtual bool paintOverPlain(QPainter &, const QRect &, QRgb) const { return false; }
     // The same on paper: p maps the canvas's pixels onto the page, whose
     // device has a resolution of its own, so texts take fonts made for it.
     virtual void paintOnPaper(QPainter &p) const { paintOnCanvas(p, canvasReach()); }

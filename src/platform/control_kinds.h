@@ -7,6 +7,7 @@
 #include "platform/control.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineF>
 #include <QRectF>
 #include <QStaticText>
@@ -161,6 +162,17 @@ private:
 struct CaptionLayout {
     QStaticText text;
     QRectF ink;
+    // The caption's pixels painted on a label over one colour, by what
+    // decides them: the latest few.
+    struct Kept {
+        QSize size; // the label's
+        QRgb below = 0;
+        QRgb pen = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        int dpiX = 0, dpiY = 0;
+        QImage pixels;
+    };
+    mutable std::vector<Kept> kept;
 };
 
 // A label on the form's own canvas has no window of its own: the form
@@ -182,6 +194,11 @@ public:
 
     // Forgets the captions laid out for all labels.
     static void forgetLayouts();
+    // Whether labels keep their captions' pixels over a plain canvas (on
+    // unless switched off).
+    static void setKeptCaptions(bool on);
+    bool paintsOverPlain() const override;
+    bool paintOverPlain(QPainter &p, const QRect &clip, QRgb below) const override;
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;
@@ -204,6 +221,10 @@ private:
     // must lay it out (more than a line).
     const CaptionLayout *captionLayout() const;
     void paintCaption(QPainter &p, const QRect &clip, int frame) const;
+    // The caption's text as laid out, in the label g, its text's rectangle
+    // inside, with p clipped to clip.
+    void drawLaidOut(QPainter &p, const CaptionLayout &layout, const QRect &g, const QRect &inside,
+                     const QRect &clip) const;
     // The background and the border; the border's width.
     int paintBackAndBorder(QPainter &p) const;
 

@@ -15,7 +15,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <cstdio>
 #include <cstdlib>
@@ -413,7 +415,7 @@ void Form::paintFromPicture(QPainter &p, const QRegion &area, const std::vector<
                             QRectF(onPicture.x() * dpr, onPicture.y() * dpr, onPicture.width() * dpr,
                                    onPicture.height() * dpr));
         }
-        paintControlsOnCanvas(p, r, cut);
+        paintControlsOnCanvas(p, r, cut, dpr == 1.0 && onPicture == r ? &picture : nullptr);
     }
 }
 
@@ -444,14 +446,55 @@ std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
     return shown;
 }
 
-void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown)
+namespace {
+
+// The one colour of the image's pixels in r (within it), if they are all
+// of one.
+std::optional<QRgb> plainColourIn(const QImage &image, const QRect &r)
+{
+    if (image.depth() != 32)
+        return std::nullopt;
+    const QRgb first = reinterpret_cast<const QRgb *>(image.constScanLine(r.top()))[r.left()];
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (line[x] != first)
+                return std::nullopt;
+    }
+    return first;
+}
+
+} // namespace
+
+void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown,
+                                 const QImage *picture)
 {
     // Labels and line controls have no window of their own: they stand
     // above the drawings and below the other controls, the later made
     // above the earlier. The painter is clipped to clip, or within it.
-    for (const Control *c : shown)
-        if (clip.intersects(c->canvasReach()))
+    // Over the picture, a control that can paints from pixels it kept
+    // where the picture below it is one colour and nothing painted before
+    // it here reaches it: what lies below it then is that colour.
+    constexpr std::size_t kMostLooked = 64;
+    std::array<QRect, kMostLooked> painted;
+    std::size_t paintedCount = 0;
+    for (const Control *c : shown) {
+        const QRect reach = c->canvasReach() & clip;
+        if (reach.isEmpty())
+            continue;
+        bool done = false;
+        if (picture && c->paintsOverPlain() && paintedCount < kMostLooked &&
+            std::none_of(painted.begin(), painted.begin() + static_cast<std::ptrdiff_t>(paintedCount),
+                         [&](const QRect &earlier) { return earlier.intersects(reach); })) {
+            if (const std::optional<QRgb> below = plainColourIn(*picture, reach))
+                done = c->paintOverPlain(p, clip, *below);
+        }
+        if (!done)
             c->paintOnCanvas(p, clip);
+        if (paintedCount < kMostLooked)
+            painted[paintedCount] = reach;
+        ++paintedCount;
+    }
 }
 
 } // namespace kirofen
