@@ -2,8 +2,10 @@
 // Controls by kind, the stand-in for a missing control, and what the
 // platform's reset puts back of what windows and controls share.
 #include "platform/app_setup.h"
+#include "platform/control_kinds.h"
 #include "platform/form.h"
 #include "platform/state.h"
+#include "platform/surface.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <functional>
 
 using namespace kirofen;
+using namespace kirofen::colors;
 
 Q_DECLARE_METATYPE(ControlKind)
 
@@ -225,6 +228,85 @@ private slots:
         QCOMPARE(after, before);
         label.setCaption(QStringLiteral("経過"));
         QVERIFY(form.canvas()->grab(around).toImage() != before);
+    }
+
+    // A caption seen again is copied from pixels kept for it. The window
+    // shows, pixel for pixel, what painting the canvas afresh shows: over
+    // drawings of any colour, in any pen, for captions that fit their
+    // label and for those the label cuts; and where the ground below is
+    // not one colour, as painted.
+    void keptCaptionsLookAsPainted_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<ColorValue>("pen");
+        QTest::addColumn<ColorValue>("ground");
+        QTest::addColumn<double>("width"); // mm; 0 for as wide as the caption
+        QTest::addColumn<bool>("striped");
+        QTest::newRow("a number") << QStringLiteral(" 7") << Black << White << 0.0 << false;
+        QTest::newRow("text on a coloured ground") << QStringLiteral("経過時間 12.5 秒") << Red << RGB(255, 255, 192)
+                                                   << 0.0 << false;
+        QTest::newRow("light on dark") << QStringLiteral("19") << White << RGB(0, 0, 96) << 0.0 << false;
+        QTest::newRow("cut by its label") << QStringLiteral("長い説明の文です") << Blue << PaleGreen << 6.0 << false;
+        QTest::newRow("over a striped ground") << QStringLiteral("12") << Black << White << 0.0 << true;
+    }
+    void keptCaptionsLookAsPainted()
+    {
+        QFETCH(QString, caption);
+        QFETCH(ColorValue, pen);
+        QFETCH(ColorValue, ground);
+        QFETCH(double, width);
+        QFETCH(bool, striped);
+        Form form(QStringLiteral("Kept"));
+        form.setFixedScale(1.0);
+        form.resize(400, 300);
+        Surface &surface = form.surface();
+        surface.Line(0, 0, 60, 30, ground, Surface::Shape::FilledBox);
+        if (striped)
+            for (double x = 10; x < 30; x += 1.0)
+                surface.Line(x, 0, x + 0.3, 30, pen, Surface::Shape::FilledBox);
+        Control &label = form.add(ControlKind::Label, QStringLiteral("lbl"), 1);
+        label.move(10, 10);
+        label.setFontSize(12);
+        label.setForeColor(pen);
+        if (width > 0) {
+            label.setAutoSize(false);
+            label.setWidth(width);
+        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto shownMatchesPainted = [&](const char *when) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+            const QImage shown =
+                form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            // The canvas painted afresh, every caption as text.
+            CanvasLabel::setKeptCaptions(false);
+            const QImage painted = form.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            CanvasLabel::setKeptCaptions(true);
+            const QPoint at = form.canvas()->mapTo(&form, QPoint(0, 0));
+            const QRect around = label.widget()->geometry().adjusted(-4, -4, 4, 4) & painted.rect();
+            QVERIFY2(!around.isEmpty(), when);
+            QCOMPARE(shown.copy(around.translated(at)), painted.copy(around));
+        };
+        // Seen, seen again (kept), then shown from what was kept.
+        for (const QString &shownCaption : {caption, QStringLiteral("x"), caption, QStringLiteral("x"), caption}) {
+            label.setCaption(shownCaption);
+            shownMatchesPainted(qPrintable(shownCaption));
+        }
+        // The pen changed: not the pixels kept for the other pen.
+        label.setForeColor(pen == Black ? Red : Black);
+        label.setCaption(QStringLiteral("x"));
+        label.setCaption(caption);
+        shownMatchesPainted("another pen");
+        label.setCaption(QStringLiteral("x"));
+        label.setCaption(caption);
+        shownMatchesPainted("another pen, seen again");
+        // The ground changed below the label.
+        surface.Line(0, 0, 60, 30, ground == White ? PaleGreen : White, Surface::Shape::FilledBox);
+        shownMatchesPainted("another ground");
+        label.setCaption(QStringLiteral("x"));
+        label.setCaption(caption);
+        shownMatchesPainted("another ground, seen again");
     }
 };
 

@@ -8,6 +8,7 @@
 #include "draw/line_color.h"
 #include "forms/form1.h"
 #include "platform/app_setup.h"
+#include "platform/control_kinds.h"
 #include "draw/text.h"
 #include "numeric/work_values.h"
 #include "forms/game_state.h"
@@ -652,9 +653,12 @@ private slots:
             QCoreApplication::processEvents();
             QTest::qWait(20);
             const QImage shown = form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            // The whole canvas painted afresh, every caption as text.
+            CanvasLabel::setKeptCaptions(false);
             const QImage whole = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            CanvasLabel::setKeptCaptions(true);
             const QPoint at = canvas->mapTo(form_, QPoint(0, 0));
-            const QRect game = pxRect(0, 5, 204, 185) & whole.rect();
+            const QRect game = pxRect(0, 5, 271, 185) & whole.rect();
             QVERIFY2(shown.width() >= at.x() + whole.width() && shown.height() >= at.y() + whole.height(), when);
             long long differing = 0;
             for (int y = game.top(); y <= game.bottom(); ++y) {
