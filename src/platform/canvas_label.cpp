@@ -23,7 +23,10 @@ namespace {
 // are kept for all labels together, by font and text. A full store starts
 // again, and the labels' own references with it (by the generation).
 struct LaidOutCaptions {
-    std::unordered_map<QString, CaptionLayout> kept;
+    // By the font's key, then by the caption: a label finds its font's
+    // layouts once, and a caption among them by itself.
+    std::unordered_map<QString, FontLayouts> kept;
+    std::size_t count = 0; // of the layouts
     unsigned generation = 0;
     qsizetype pixelBytes = 0; // of the captions' kept pixels
     bool keepPixels = true;
@@ -41,6 +44,7 @@ constexpr std::size_t kMostKeptOfACaption = 4;
 void CanvasLabel::forgetLayouts()
 {
     laidOut.kept.clear();
+    laidOut.count = 0;
     laidOut.pixelBytes = 0;
     ++laidOut.generation;
 }
@@ -118,6 +122,8 @@ void CanvasLabel::applyVisible()
 void CanvasLabel::applyCaption()
 {
     shown_ = displayText(caption());
+    layout_ = nullptr;
+    multiLine_ = shown_.contains(QLatin1Char('\n'));
     if (widget_)
         static_cast<QLabel *>(widget_.data())->setText(shown_);
     updateOnHost(geometry_);
@@ -140,6 +146,8 @@ void CanvasLabel::applyBorder()
 void CanvasLabel::applyFont()
 {
     font_ = designFont(widget_ ? widget_.data() : host()->canvas());
+    fontLayouts_ = nullptr;
+    layout_ = nullptr;
     sizes_.clear();
     if (widget_)
         widget_->setFont(font_);
@@ -349,9 +357,10 @@ bool CanvasLabel::paintOverPlain(QPainter &p, const QRect &, QRgb below) const
         if (laidOut.pixelBytes + bytes > kMostPixelBytes) {
             // All the others' pixels go, this one's stays.
             QImage mine = std::move(pixels);
-            for (auto &entry : laidOut.kept)
-                for (CaptionLayout::Kept &k : entry.second.kept)
-                    k.pixels = QImage();
+            for (auto &font : laidOut.kept)
+                for (auto &entry : font.second)
+                    for (CaptionLayout::Kept &k : entry.second.kept)
+                        k.pixels = QImage();
             laidOut.pixelBytes = 0;
             pixels = std::move(mine);
         }
@@ -364,30 +373,35 @@ bool CanvasLabel::paintOverPlain(QPainter &p, const QRect &, QRgb below) const
 const CaptionLayout *CanvasLabel::captionLayout() const
 {
     // Captions of more than a line are left to the painter's own layout.
-    if (shown_.contains(QLatin1Char('\n')))
+    if (multiLine_)
         return nullptr;
     constexpr std::size_t kMostKept = 2048;
-    if (fontKey_.isEmpty() || layoutFont_ != font_) {
-        layoutFont_ = font_;
-        fontKey_ = layoutFont_.key();
+    if (fontLayouts_ && layoutGeneration_ != laidOut.generation) {
+        fontLayouts_ = nullptr;
         layout_ = nullptr;
     }
-    if (layout_ && layoutGeneration_ == laidOut.generation && layout_->text.text() == shown_)
+    // The layout found last stands until the caption changes.
+    if (layout_)
         return layout_;
-    const QString key = fontKey_ + QChar(0) + shown_;
-    auto it = laidOut.kept.find(key);
-    if (it == laidOut.kept.end()) {
-        if (laidOut.kept.size() >= kMostKept)
-            forgetLayouts();
+    if (laidOut.count >= kMostKept) {
+        forgetLayouts();
+        fontLayouts_ = nullptr;
+    }
+    if (!fontLayouts_) {
+        fontLayouts_ = &laidOut.kept[font_.key()];
+        layoutGeneration_ = laidOut.generation;
+    }
+    auto it = fontLayouts_->find(shown_);
+    if (it == fontLayouts_->end()) {
         CaptionLayout made{QStaticText(shown_), QRectF(), {}};
         made.text.setTextFormat(Qt::PlainText);
-        made.text.prepare(QTransform(), layoutFont_);
-        const QFontMetricsF metrics(layoutFont_, host()->canvas());
+        made.text.prepare(QTransform(), font_);
+        const QFontMetricsF metrics(font_, host()->canvas());
         made.ink = metrics.boundingRect(shown_).translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
-        it = laidOut.kept.emplace(key, std::move(made)).first;
+        it = fontLayouts_->emplace(shown_, std::move(made)).first;
+        ++laidOut.count;
     }
     layout_ = &it->second;
-    layoutGeneration_ = laidOut.generation;
     return layout_;
 }
 

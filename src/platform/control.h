@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QHashFunctions>
 #include <QString>
 #include <QFont>
 #include <QWidget>

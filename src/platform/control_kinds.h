@@ -13,6 +13,7 @@
 #include <QStaticText>
 #include <QTimer>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,19 +32,27 @@ public:
     template <typename Measure>
     QSize of(const QString &text, Measure &&measure)
     {
+        // The hashes lie together: a look compares the captions only where
+        // they match, not reading each kept caption's characters.
         constexpr std::size_t kKept = 32;
-        for (const auto &[known, size] : kept_)
-            if (known == text)
-                return size;
+        const std::size_t hash = qHash(text);
+        for (const Known &k : kept_)
+            if (k.hash == hash && k.text == text)
+                return k.size;
         if (kept_.size() >= kKept)
             kept_.erase(kept_.begin());
-        kept_.emplace_back(text, measure());
-        return kept_.back().second;
+        kept_.push_back(Known{hash, text, measure()});
+        return kept_.back().size;
     }
     void clear() { kept_.clear(); }
 
 private:
-    std::vector<std::pair<QString, QSize>> kept_; // caption, size: the latest first measured
+    struct Known {
+        std::size_t hash;
+        QString text;
+        QSize size;
+    };
+    std::vector<Known> kept_; // the latest first measured
 };
 
 // A label widget that reports a click (press and release on it), as click
@@ -174,6 +183,8 @@ struct CaptionLayout {
     };
     mutable std::vector<Kept> kept;
 };
+// The captions laid out in one font, by caption.
+using FontLayouts = std::unordered_map<QString, CaptionLayout>;
 
 // A label on the form's own canvas has no window of its own: the form
 // draws its background, border and caption with its drawings, above them
@@ -233,10 +244,10 @@ private:
     QString shown_;
     bool geometryPending_ = false; // hidden, and not yet placed as its caption asks
     mutable CaptionSizes sizes_;
-    mutable const CaptionLayout *layout_ = nullptr; // in the shared store of layouts
-    mutable unsigned layoutGeneration_ = 0;
-    mutable QFont layoutFont_;
-    mutable QString fontKey_; // layoutFont_'s key
+    bool multiLine_ = false; // shown_ has more than a line
+    mutable const CaptionLayout *layout_ = nullptr; // in the shared store of layouts, for shown_
+    mutable FontLayouts *fontLayouts_ = nullptr;    // the store's layouts in font_
+    mutable unsigned layoutGeneration_ = 0;         // the store's, when fontLayouts_ was found
 };
 
 // A straight line the form draws above its drawings.
