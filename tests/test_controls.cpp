@@ -308,6 +308,46 @@ private slots:
         label.setCaption(caption);
         shownMatchesPainted("another ground, seen again");
     }
+
+    // A label across two parts of the canvas repainted apart is painted in
+    // each part alone: painted whole in the second, it would cover in the
+    // first what stands above it there.
+    void labelsAcrossRepaintedPartsStayBelowLaterOnes()
+    {
+        Form form(QStringLiteral("Parts"));
+        form.setFixedScale(1.0);
+        form.resize(400, 300);
+        Control &below = form.add(ControlKind::Label, QStringLiteral("lbl"), 1);
+        below.move(10, 10);
+        below.setFontSize(12);
+        below.setBackStyle(1);
+        below.setBackColor(PaleCyan);
+        below.setCaption(QStringLiteral("経過時間 12.5 秒 経過時間 12.5 秒"));
+        Control &above = form.add(ControlKind::Label, QStringLiteral("lbl"), 2);
+        above.move(12, 10);
+        above.setFontSize(12);
+        above.setBackStyle(1);
+        above.setBackColor(Red);
+        above.setCaption(QStringLiteral("x"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        (void)form.surface().image(); // repaints from the picture
+        QCoreApplication::processEvents();
+        const QRect g = below.widget()->geometry(), a = above.widget()->geometry();
+        QVERIFY(g.width() > 150 && g.contains(a.center()));
+        // Two changes below the wide label, far apart: two parts, the first
+        // over the label above it.
+        const double mm = 25.4 / 96;
+        const double y = g.center().y() * mm;
+        form.surface().Line(a.left() * mm, y - 1, a.right() * mm, y + 1, White, Surface::Shape::FilledBox);
+        form.surface().Line(g.right() * mm - 8, y - 1, g.right() * mm - 2, y + 1, White, Surface::Shape::FilledBox);
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        const QImage shown = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage painted = form.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = form.canvas()->mapTo(&form, QPoint(0, 0));
+        QCOMPARE(shown.copy(g.translated(at)), painted.copy(g));
+    }
 };
 
 QTEST_MAIN(TestControls)
