@@ -401,14 +401,7 @@ void Form::paintFromPicture(QPainter &p, const QRegion &area, const std::vector<
     const double dpr = picture.devicePixelRatio();
     const QRect inside(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     for (const QRect &r : area) {
-        // At one pixel to a pixel the picture's part and the fill beyond
-        // it lie exactly in r: the painter is clipped to r only for a
-        // control reaching out of it (paintControlsOnCanvas), which costs
-        // more than the rest of a small rectangle.
-        if (dpr != 1.0)
-            p.setClipRect(r);
-        else if (p.hasClipping())
-            p.setClipping(false);
+        p.setClipRect(r);
         const QRect onPicture = r & inside;
         if (onPicture != r) {
             for (const QRect &beyond : QRegion(r).subtracted(inside))
@@ -422,7 +415,7 @@ void Form::paintFromPicture(QPainter &p, const QRegion &area, const std::vector<
                             QRectF(onPicture.x() * dpr, onPicture.y() * dpr, onPicture.width() * dpr,
                                    onPicture.height() * dpr));
         }
-        paintControlsOnCanvas(p, r, cut, dpr == 1.0 && onPicture == r ? &picture : nullptr, dpr == 1.0);
+        paintControlsOnCanvas(p, r, cut, dpr == 1.0 && onPicture == r ? &picture : nullptr);
     }
 }
 
@@ -474,7 +467,7 @@ std::optional<QRgb> plainColourIn(const QImage &image, const QRect &r)
 } // namespace
 
 void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown,
-                                 const QImage *picture, bool clipWhenNeeded)
+                                 const QImage *picture)
 {
     // Labels and line controls have no window of their own: they stand
     // above the drawings and below the other controls, the later made
@@ -486,14 +479,9 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vect
     std::array<QRect, kMostLooked> painted;
     std::size_t paintedCount = 0;
     for (const Control *c : shown) {
-        const QRect whole = c->canvasReach();
-        const QRect reach = whole & clip;
+        const QRect reach = c->canvasReach() & clip;
         if (reach.isEmpty())
             continue;
-        if (clipWhenNeeded && reach != whole) {
-            p.setClipRect(clip);
-            clipWhenNeeded = false;
-        }
         bool done = false;
         if (picture && c->paintsOverPlain() && paintedCount < kMostLooked &&
             std::none_of(painted.begin(), painted.begin() + static_cast<std::ptrdiff_t>(paintedCount),

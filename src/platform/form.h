@@ -105,13 +105,11 @@ protected:
     // What the form draws itself above the drawings: line controls and the
     // labels on the canvas. The controls that show something in an area,
     // in the order they were made; and those of them within one rectangle
-    // of it, painted by p clipped to that rectangle (or, with
-    // clipWhenNeeded, clipped there first for a control reaching out of
-    // it); over the picture, one pixel of it to a pixel of the canvas,
-    // where one is given.
+    // of it, painted by p clipped to that rectangle; over the picture, one
+    // pixel of it to a pixel of the canvas, where one is given.
     std::vector<Control *> controlsShownIn(const QRegion &area) const;
     void paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown,
-                               const QImage *picture = nullptr, bool clipWhenNeeded = false);
+                               const QImage *picture = nullptr);
 
 private:
     QString formName_;
