@@ -309,6 +309,86 @@ private slots:
         shownMatchesPainted("another ground, seen again");
     }
 
+    // Frames are written into the window's pixels where the painter would
+    // paint them: the window shows, pixel for pixel, what the painter
+    // paints, for repaints that take the whole frame, that cut it, that
+    // miss its edges, that come in two parts across it, under a button
+    // standing over it, and for a frame reaching out of the canvas.
+    void writtenFramesLookAsPainted_data()
+    {
+        QTest::addColumn<QRectF>("changed"); // mm, redrawn below the label
+        QTest::addColumn<QRectF>("changedToo"); // mm, another part, or none
+        QTest::addColumn<bool>("buttonAbove");
+        QTest::addColumn<bool>("labelAbove");
+        QTest::addColumn<double>("left"); // mm, of the label
+        const QRectF none;
+        QTest::newRow("whole") << QRectF(5, 5, 40, 30) << none << false << false << 10.0;
+        QTest::newRow("cut") << QRectF(5, 5, 15, 12) << none << false << false << 10.0;
+        QTest::newRow("inside, no edge") << QRectF(15, 15, 5, 5) << none << false << false << 10.0;
+        QTest::newRow("two parts across it") << QRectF(5, 12, 8, 3) << QRectF(30, 20, 12, 12) << false << false
+                                             << 10.0;
+        QTest::newRow("cut, a label over the rest") << QRectF(30, 20, 12, 12) << none << false << true << 10.0;
+        QTest::newRow("a button over it") << QRectF(5, 5, 40, 30) << none << true << false << 10.0;
+        QTest::newRow("beyond the canvas") << QRectF(90, 5, 40, 30) << none << false << false << 95.0;
+    }
+    void writtenFramesLookAsPainted()
+    {
+        QFETCH(QRectF, changed);
+        QFETCH(QRectF, changedToo);
+        QFETCH(bool, buttonAbove);
+        QFETCH(bool, labelAbove);
+        QFETCH(double, left);
+        Form form(QStringLiteral("Frames"));
+        form.setFixedScale(1.0);
+        form.resize(400, 300);
+        // A menu puts the canvas below the window's top.
+        form.add(ControlKind::Menu, QStringLiteral("mnuFile"), 0).setCaption(QStringLiteral("File"));
+        Surface &surface = form.surface();
+        surface.Line(0, 0, 150, 60, PaleGreen, Surface::Shape::FilledBox);
+        Control &label = form.add(ControlKind::Label, QStringLiteral("lbl"), 1);
+        label.setAutoSize(false);
+        label.setGeometry(left, 10, 30, 20);
+        label.setBorderStyle(1);
+        label.setForeColor(Blue);
+        if (labelAbove) {
+            Control &above = form.add(ControlKind::Label, QStringLiteral("lbl"), 2);
+            above.setAutoSize(false);
+            above.setGeometry(left + 25, 7, 10, 8);
+            above.setBackStyle(1);
+            above.setBackColor(Red);
+        }
+        if (buttonAbove) {
+            Control &button = form.add(ControlKind::Button, QStringLiteral("cmd"), 1);
+            button.setGeometry(left - 3, 25, 15, 8);
+            button.setCaption(QStringLiteral("OK"));
+        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        (void)surface.image(); // repaints from the picture
+        QCoreApplication::processEvents();
+        if (left > 50)
+            QVERIFY(label.widget()->geometry().right() >= form.canvas()->width());
+        for (const ColorValue ground : {White, Red}) {
+            surface.Line(changed.left(), changed.top(), changed.right(), changed.bottom(), ground,
+                         Surface::Shape::FilledBox);
+            if (!changedToo.isNull())
+                surface.Line(changedToo.left(), changedToo.top(), changedToo.right(), changedToo.bottom(), ground,
+                             Surface::Shape::FilledBox);
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+            const QImage shown =
+                form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            CanvasLabel::setWrittenFrames(false);
+            const QImage painted = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            CanvasLabel::setWrittenFrames(true);
+            const QRect around = label.widget()->geometry().adjusted(-6, -6, 6, 6).translated(
+                                     form.canvas()->mapTo(&form, QPoint(0, 0))) &
+                                 painted.rect();
+            QVERIFY(!around.isEmpty());
+            QCOMPARE(shown.copy(around), painted.copy(around));
+        }
+    }
+
     // A label across two parts of the canvas repainted apart is painted in
     // each part alone: painted whole in the second, it would cover in the
     // first what stands above it there.

@@ -653,10 +653,13 @@ private slots:
             QCoreApplication::processEvents();
             QTest::qWait(20);
             const QImage shown = form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            // The whole canvas painted afresh, every caption as text.
+            // The whole canvas painted afresh, every caption as text and
+            // every frame by the painter.
             CanvasLabel::setKeptCaptions(false);
+            CanvasLabel::setWrittenFrames(false);
             const QImage whole = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
             CanvasLabel::setKeptCaptions(true);
+            CanvasLabel::setWrittenFrames(true);
             const QPoint at = canvas->mapTo(form_, QPoint(0, 0));
             const QRect game = pxRect(0, 5, 271, 185) & whole.rect();
             QVERIFY2(shown.width() >= at.x() + whole.width() && shown.height() >= at.y() + whole.height(), when);

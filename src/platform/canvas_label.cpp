@@ -30,6 +30,7 @@ struct LaidOutCaptions {
     unsigned generation = 0;
     qsizetype pixelBytes = 0; // of the captions' kept pixels
     bool keepPixels = true;
+    bool writeFrames = true;
 };
 LaidOutCaptions laidOut; // forgotten by CanvasLabel::forgetLayouts()
 
@@ -38,6 +39,75 @@ LaidOutCaptions laidOut; // forgotten by CanvasLabel::forgetLayouts()
 constexpr qsizetype kMostPixelBytes = 8 * 1024 * 1024;
 constexpr qsizetype kLargestKeptLabel = 64 * 256; // pixels
 constexpr std::size_t kMostKeptOfACaption = 4;
+
+// The image the painter paints into, where it paints into it pixel for
+// pixel, moved by whole pixels (by move), opaque over what is there;
+// otherwise null.
+const QImage *ownPixels(const QPainter &p, QPoint &move)
+{
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
+        p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    const QPaintEngine *engine = p.paintEngine();
+    const QPaintDevice *target = engine ? engine->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Image)
+        return nullptr;
+    move = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    return static_cast<const QImage *>(target);
+}
+
+// Formats whose opaque pixels are the colours' own values.
+bool holdsOpaqueRgb(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The frame of one pixel around g, in an opaque colour, within clip,
+// written into the painter's image as its fillRect would paint it. A
+// column one pixel wide costs the painter a span a row, and click areas
+// framed so are repainted with every deal. False where the painter must
+// paint it: another target or kind of pixel, or a part that the painter
+// may not paint now (clipped, or a window above).
+bool writeFrame(QPainter &p, const QRect &g, const QRect &clip, QRgb colour)
+{
+    QPoint move;
+    const QImage *image = ownPixels(p, move);
+    if (qAlpha(colour) != 255 || !image || !holdsOpaqueRgb(image->format()) || !image->isDetached())
+        return false;
+    const QRect area = g & clip;
+    if (area.isEmpty())
+        return true;
+    const QRect onImage = area.translated(move);
+    if (!image->rect().contains(onImage))
+        return false;
+    // Within one rectangle of each clip (a repaint's rectangle lies within
+    // one of its region's).
+    auto within = [](const QRegion &region, const QRect &r) {
+        return std::any_of(region.begin(), region.end(), [&](const QRect &part) { return part.contains(r); });
+    };
+    const QRegion system = p.paintEngine()->systemClip();
+    if ((!system.isEmpty() && !within(system, onImage)) || (p.hasClipping() && !within(p.clipRegion(), area)))
+        return false;
+    const QRect frame = g.translated(move);
+    // The pixels are written in place: the painter paints into this image
+    // alone (it is not shared), and writes nothing of its own meanwhile.
+    uchar *bits = const_cast<uchar *>(image->constBits());
+    const qsizetype perLine = image->bytesPerLine();
+    auto pixel = [&](int x, int y) { return reinterpret_cast<QRgb *>(bits + y * perLine) + x; };
+    const int left = onImage.left(), right = onImage.right();
+    for (const int y : {frame.top(), frame.bottom()}) {
+        if (y >= onImage.top() && y <= onImage.bottom())
+            std::fill(pixel(left, y), pixel(right, y) + 1, colour);
+    }
+    for (const int x : {frame.left(), frame.right()}) {
+        if (x < left || x > right)
+            continue;
+        for (int y = onImage.top(); y <= onImage.bottom(); ++y)
+            *pixel(x, y) = colour;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -52,6 +122,11 @@ void CanvasLabel::forgetLayouts()
 void CanvasLabel::setKeptCaptions(bool on)
 {
     laidOut.keepPixels = on;
+}
+
+void CanvasLabel::setWrittenFrames(bool on)
+{
+    laidOut.writeFrames = on;
 }
 
 CanvasLabel::CanvasLabel(ControlHost *host, const QString &name, int index, Control *container)
@@ -198,12 +273,12 @@ QRect CanvasLabel::canvasReach() const
 void CanvasLabel::paintOnCanvas(QPainter &p, const QRect &clip) const
 {
     // As its widget would: background, border, caption.
-    const int frame = paintBackAndBorder(p);
+    const int frame = paintBackAndBorder(p, &clip);
     if (!shown_.isEmpty())
         paintCaption(p, clip, frame);
 }
 
-int CanvasLabel::paintBackAndBorder(QPainter &p) const
+int CanvasLabel::paintBackAndBorder(QPainter &p, const QRect *clip) const
 {
     const QRect &g = geometry_;
     if (backStyle() != 0)
@@ -212,6 +287,8 @@ int CanvasLabel::paintBackAndBorder(QPainter &p) const
         return 0;
     // The border a plain box frame of one pixel draws.
     const QColor color = toQColor(foreColor());
+    if (clip && laidOut.writeFrames && writeFrame(p, g, *clip, color.rgba()))
+        return 1;
     p.fillRect(QRect(g.left(), g.top(), g.width(), 1), color);
     p.fillRect(QRect(g.left(), g.bottom(), g.width(), 1), color);
     p.fillRect(QRect(g.left(), g.top(), 1, g.height()), color);
@@ -301,19 +378,11 @@ bool CanvasLabel::paintOverPlain(QPainter &p, const QRect &, QRgb below) const
     // The pixels kept are the painter's own only where it paints onto an
     // image of the same kind, pixel for pixel, moved by whole pixels, and
     // its text in a font of the same resolution.
-    const QTransform move = p.deviceTransform();
-    if (move.type() > QTransform::TxTranslate || move.dx() != std::round(move.dx()) ||
-        move.dy() != std::round(move.dy()) || p.opacity() != 1.0 ||
-        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+    QPoint move;
+    const QImage *target = ownPixels(p, move);
+    if (!target || !holdsOpaqueRgb(target->format()))
         return false;
-    const QPaintEngine *engine = p.paintEngine();
-    const QPaintDevice *target = engine ? engine->paintDevice() : nullptr;
-    if (!target || target->devType() != QInternal::Image)
-        return false;
-    const QImage::Format format = static_cast<const QImage *>(target)->format();
-    // Formats whose opaque pixels are the canvas picture's own values.
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
-        return false;
+    const QImage::Format format = target->format();
     const int dpiX = p.device()->logicalDpiX(), dpiY = p.device()->logicalDpiY();
     const QRgb pen = toQColor(foreColor()).rgba();
     auto &kept = layout->kept;

@@ -208,6 +208,9 @@ public:
     // Whether labels keep their captions' pixels over a plain canvas (on
     // unless switched off).
     static void setKeptCaptions(bool on);
+    // Whether frames painted on the canvas are written into the painter's
+    // image where it allows (on unless switched off).
+    static void setWrittenFrames(bool on);
     bool paintsOverPlain() const override;
     bool paintOverPlain(QPainter &p, const QRect &clip, QRgb below) const override;
 
@@ -236,8 +239,9 @@ private:
     // inside, with p clipped to clip.
     void drawLaidOut(QPainter &p, const CaptionLayout &layout, const QRect &g, const QRect &inside,
                      const QRect &clip) const;
-    // The background and the border; the border's width.
-    int paintBackAndBorder(QPainter &p) const;
+    // The background and the border, the painter clipped to clip (if
+    // known) or within it; the border's width.
+    int paintBackAndBorder(QPainter &p, const QRect *clip = nullptr) const;
 
     QRect geometry_; // on the canvas, in pixels
     QFont font_;
