@@ -4,6 +4,7 @@
 #include "framework/control_names.h"
 #include "core/display_text.h"
 #include "platform/form.h"
+#include "platform/regions.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -434,6 +435,42 @@ private slots:
         hidden.setVisible(true);
         QTRY_COMPARE(patch(hiddenPatch), shorter);
         QCOMPARE(hidden.width(), form.item(ctl::lblProbe, 0).width());
+    }
+
+    // The region of the areas a batch changed is the areas' union, made at
+    // once for a board's squares and added up for areas that overlap,
+    // touch or do not line up.
+    void regionOfAreasIsTheirUnion_data()
+    {
+        QTest::addColumn<QList<QRect>>("areas");
+        QList<QRect> board;
+        for (int row = 3; row >= 0; --row) // given bottom row first
+            for (int col = 0; col < 5; ++col)
+                board << QRect(40 + 70 * col, 100 + 70 * row, 62, 62);
+        QTest::newRow("a board") << board;
+        QTest::newRow("one") << QList<QRect>{QRect(5, 6, 7, 8)};
+        QTest::newRow("none") << QList<QRect>{};
+        QTest::newRow("side by side, touching")
+            << QList<QRect>{QRect(30, 10, 10, 10), QRect(10, 10, 20, 10), QRect(60, 10, 5, 10)};
+        QTest::newRow("overlapping") << QList<QRect>{QRect(10, 10, 30, 30), QRect(20, 20, 30, 30)};
+        QTest::newRow("one top, two heights") << QList<QRect>{QRect(10, 10, 10, 10), QRect(30, 10, 10, 25)};
+        QTest::newRow("rows touching") << QList<QRect>{QRect(10, 10, 10, 10), QRect(10, 20, 10, 10)};
+        QTest::newRow("a row reaching into the next")
+            << QList<QRect>{QRect(10, 10, 10, 30), QRect(30, 30, 10, 10), QRect(50, 10, 10, 10)};
+        QTest::newRow("an empty one") << QList<QRect>{QRect(10, 10, 10, 10), QRect(), QRect(40, 40, 0, 5)};
+    }
+    void regionOfAreasIsTheirUnion()
+    {
+        QFETCH(QList<QRect>, areas);
+        QRegion expected;
+        for (const QRect &r : areas)
+            expected += r;
+        std::vector<QRect> given(areas.begin(), areas.end());
+        const QRegion made = regionOfAreas(given);
+        QCOMPARE(made, expected);
+        // The same region: what it adds to or takes from others too.
+        QCOMPARE(made.subtracted(expected), QRegion());
+        QCOMPARE(QRegion(0, 0, 500, 500).subtracted(made), QRegion(0, 0, 500, 500).subtracted(expected));
     }
 
     // Drawings made while an update batch is open are handed to the canvas

@@ -3,6 +3,7 @@
 
 #include "platform/control_kinds.h"
 #include "platform/control_names.h"
+#include "platform/regions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,11 +172,8 @@ void Form::handOverUpdates()
     handOverQueued_ = false;
     // One region: the window merges it with what it has to repaint once,
     // not once for each rectangle.
-    QRegion areas;
-    for (const QRect &r : pendingUpdates_)
-        areas += r;
+    canvas_->update(regionOfAreas(pendingUpdates_));
     pendingUpdates_.clear();
-    canvas_->update(areas);
 }
 
 QSize Form::measureLabel(const QString &text, const QFont &font, bool framed)
@@ -352,10 +350,11 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
     // overlap, so each pixel is painted once. A control painted whole (a
     // line), and the controls above it, are painted once over the whole
     // area.
-    const std::vector<Control *> shown = controlsShownIn(area);
-    const auto firstWhole = std::find_if(shown.begin(), shown.end(), [](const Control *c) { return c->paintedWhole(); });
-    const std::vector<Control *> cut(shown.begin(), firstWhole);
-    const std::vector<Control *> whole(firstWhole, shown.end());
+    const ShowingList shown = controlsShownIn(area);
+    const auto firstWhole =
+        std::find_if(shown.begin(), shown.end(), [](const Showing &s) { return s.control->paintedWhole(); });
+    const ShowingList cut(shown.begin(), firstWhole);
+    const ShowingList whole(firstWhole, shown.end());
     if (surface_.pictureMissing())
         paintFromDrawings(p, area, cut);
     else
@@ -365,7 +364,7 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
         paintControlsOnCanvas(p, area.boundingRect(), whole);
 }
 
-void Form::paintFromDrawings(QPainter &p, const QRegion &area, const std::vector<Control *> &cut)
+void Form::paintFromDrawings(QPainter &p, const QRegion &area, const ShowingList &cut)
 {
     // No picture yet: the drawings themselves, and the picture made once
     // this frame is out, for the repaints that follow.
@@ -393,7 +392,7 @@ void Form::paintFromDrawings(QPainter &p, const QRegion &area, const std::vector
         Qt::QueuedConnection);
 }
 
-void Form::paintFromPicture(QPainter &p, const QRegion &area, const std::vector<Control *> &cut)
+void Form::paintFromPicture(QPainter &p, const QRegion &area, const ShowingList &cut)
 {
     // Only the rectangles that changed: the picture is large, and a deal
     // changes a few small squares of it.
@@ -419,7 +418,7 @@ void Form::paintFromPicture(QPainter &p, const QRegion &area, const std::vector<
     }
 }
 
-std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
+Form::ShowingList Form::controlsShownIn(const QRegion &area) const
 {
     // The controls that show anything, with their reaches, are listed
     // again only after a control changed: most repaints (a deal, a click)
@@ -439,10 +438,10 @@ std::vector<Control *> Form::controlsShownIn(const QRegion &area) const
     // The bounding rectangle turns most controls away before the region's
     // rectangles are looked at one by one.
     const QRect bounds = area.boundingRect();
-    std::vector<Control *> shown;
+    ShowingList shown;
     for (const Showing &s : showing_)
         if (bounds.intersects(s.reach) && area.intersects(s.reach))
-            shown.push_back(s.control);
+            shown.push_back(s);
     return shown;
 }
 
@@ -466,7 +465,7 @@ std::optional<QRgb> plainColourIn(const QImage &image, const QRect &r)
 
 } // namespace
 
-void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown,
+void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const ShowingList &shown,
                                  const QImage *picture)
 {
     // Labels and line controls have no window of their own: they stand
@@ -475,24 +474,33 @@ void Form::paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vect
     // Over the picture, a control that can paints from pixels it kept
     // where the picture below it is one colour and nothing painted before
     // it here reaches it: what lies below it then is that colour.
+    // (The rectangles painted are left unset until painted: this runs for
+    // each rectangle of each repaint.)
     constexpr std::size_t kMostLooked = 64;
-    std::array<QRect, kMostLooked> painted;
+    struct Painted {
+        int left, top, right, bottom;
+    };
+    std::array<Painted, kMostLooked> painted;
     std::size_t paintedCount = 0;
-    for (const Control *c : shown) {
-        const QRect reach = c->canvasReach() & clip;
+    for (const Showing &s : shown) {
+        const Control *c = s.control;
+        const QRect reach = s.reach & clip;
         if (reach.isEmpty())
             continue;
         bool done = false;
         if (picture && c->paintsOverPlain() && paintedCount < kMostLooked &&
             std::none_of(painted.begin(), painted.begin() + static_cast<std::ptrdiff_t>(paintedCount),
-                         [&](const QRect &earlier) { return earlier.intersects(reach); })) {
+                         [&](const Painted &earlier) {
+                             return earlier.left <= reach.right() && reach.left() <= earlier.right &&
+                                    earlier.top <= reach.bottom() && reach.top() <= earlier.bottom;
+                         })) {
             if (const std::optional<QRgb> below = plainColourIn(*picture, reach))
                 done = c->paintOverPlain(p, clip, *below);
         }
         if (!done)
             c->paintOnCanvas(p, clip);
         if (paintedCount < kMostLooked)
-            painted[paintedCount] = reach;
+            painted[paintedCount] = {reach.left(), reach.top(), reach.right(), reach.bottom()};
         ++paintedCount;
     }
 }

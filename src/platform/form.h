@@ -98,17 +98,24 @@ protected:
     void scaleMenuBar();
     void applyDesignGeometry();
     void paintCanvas(QPainter &p, const QRegion &area);
+    // A control the form paints on its canvas that shows something, and
+    // the rectangle it reaches.
+    struct Showing {
+        Control *control;
+        QRect reach;
+    };
+    using ShowingList = std::vector<Showing>;
     // The area painted from the drawings (before the first picture) or
     // from the picture, with the controls cut to its rectangles above.
-    void paintFromDrawings(QPainter &p, const QRegion &area, const std::vector<Control *> &cut);
-    void paintFromPicture(QPainter &p, const QRegion &area, const std::vector<Control *> &cut);
+    void paintFromDrawings(QPainter &p, const QRegion &area, const ShowingList &cut);
+    void paintFromPicture(QPainter &p, const QRegion &area, const ShowingList &cut);
     // What the form draws itself above the drawings: line controls and the
     // labels on the canvas. The controls that show something in an area,
     // in the order they were made; and those of them within one rectangle
     // of it, painted by p clipped to that rectangle; over the picture, one
     // pixel of it to a pixel of the canvas, where one is given.
-    std::vector<Control *> controlsShownIn(const QRegion &area) const;
-    void paintControlsOnCanvas(QPainter &p, const QRect &clip, const std::vector<Control *> &shown,
+    ShowingList controlsShownIn(const QRegion &area) const;
+    void paintControlsOnCanvas(QPainter &p, const QRect &clip, const ShowingList &shown,
                                const QImage *picture = nullptr);
 
 private:
@@ -122,11 +129,7 @@ private:
     std::vector<Control *> canvasPainters_;
     // The canvas painters that show anything, in their order, and the
     // count of control changes they were listed at.
-    struct Showing {
-        Control *control;
-        QRect reach;
-    };
-    mutable std::vector<Showing> showing_;
+    mutable ShowingList showing_;
     mutable std::optional<std::uint64_t> showingAt_;
     double scale_ = 1.0;
     double fixedScale_ = 0.0;
