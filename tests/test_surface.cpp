@@ -780,8 +780,9 @@ private slots:
 
     // Faces drawn again and again at their places, with edges and dots on
     // their borders that reach past the box (a table's swatches): the
-    // grouped surface forgets the copies it repeats, and shows the same at
-    // every scale as a surface that keeps them all.
+    // grouped surface forgets the copies it repeats, copies the faces it
+    // has seen (their dots, rules and ring all within the box's pixels),
+    // and shows the same at every scale as a surface that keeps them all.
     void facesDrawnAgainForgetTheirCopies()
     {
         auto face = [](Surface &s, double x, double y, ColorValue ground, bool grouped) {
@@ -813,6 +814,7 @@ private slots:
             }
         }
         QCOMPARE(grouped.image(), plain.image());
+        QVERIFY(grouped.facesCopied() > kPlaces * (kRounds - 10));
         // The edges and dots outlive the boxes drawn over them...
         QVERIFY(plain.ops().size() > std::size_t(kPlaces * 8 * (kRounds - 1)));
         // ...except where the face that repeats them forgets them.

@@ -176,7 +176,7 @@ struct Surface::CircleKey {
 
 struct Surface::CircleCache {
     // Looked up for every circle drawn: hashed, not ordered.
-    std::unordered_map<CircleKey, QImage, CircleKey::Hash> pictures;
+    std::unordered_map<CircleKey, CirclePicture, CircleKey::Hash> pictures;
     qsizetype bytes = 0;
     void clear()
     {
@@ -192,7 +192,7 @@ void Surface::setCircleCache(bool on) { circleCacheOn() = on; }
 // found through a table of their hashes, open addressed, so that a look
 // touches the table's slot and the key, not a chain of nodes.
 struct Surface::FaceCache {
-    static constexpr std::size_t kLongestKey = 40;
+    static constexpr std::size_t kLongestKey = 96;
     struct Picture {
         std::array<double, kLongestKey> key;
         std::size_t keyLength = 0;
@@ -787,35 +787,59 @@ bool Surface::circlePlace(const SurfaceOp &op, CircleKey &key, QPoint &at, int &
     return true;
 }
 
-template <typename Draw>
-void Surface::paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, const Draw &draw) const
+const Surface::CirclePicture &Surface::circlePicture(const SurfaceOp &op, const CircleKey &key, int size) const
 {
-    // Cached pictures are whole device pixels: only for a painter that maps
-    // the design straight onto them.
-    CircleKey key;
-    QPoint at;
-    int size = 0;
-    if (!p.transform().isIdentity() || p.hasClipping() || !circlePlace(op, key, at, size)) {
-        draw(p, centre);
-        return;
-    }
     auto &pictures = circles_->pictures;
     auto it = pictures.find(key);
-    if (it == pictures.end()) {
-        const qsizetype bytes = qsizetype(size) * size * 4;
-        if (pictures.size() >= kMaxCachedCircles || circles_->bytes + bytes > kMaxCachedCircleBytes)
-            circles_->clear();
-        circles_->bytes += bytes;
-        QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        {
-            QPainter q(&picture);
-            q.setRenderHint(QPainter::Antialiasing, true);
-            draw(q, QPointF(key.x, key.y));
-        }
-        it = pictures.emplace(key, std::move(picture)).first;
+    if (it != pictures.end())
+        return it->second;
+    const qsizetype bytes = qsizetype(size) * size * 4;
+    if (pictures.size() >= kMaxCachedCircles || circles_->bytes + bytes > kMaxCachedCircleBytes)
+        circles_->clear();
+    circles_->bytes += bytes;
+    CirclePicture made;
+    made.image = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    made.image.fill(Qt::transparent);
+    {
+        QPainter q(&made.image);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        drawCircleShape(q, op, penFor(op), QPointF(key.x, key.y));
     }
-    p.drawImage(at, it->second);
+    // The pixels it paints: the picture has room around them.
+    for (int y = 0; y < size; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(made.image.constScanLine(y));
+        for (int x = 0; x < size; ++x)
+            if (qAlpha(line[x]) != 0)
+                made.ink |= QRect(x, y, 1, 1);
+    }
+    return pictures.emplace(key, std::move(made)).first->second;
+}
+
+void Surface::drawCircleShape(QPainter &q, const SurfaceOp &op, const QPen &pen, const QPointF &c) const
+{
+    const double radius = op.radius * kPxPerMm * factor_;
+    if (op.width > 1 && pen.style() == Qt::SolidLine) {
+        // A thick full circle is a ring (or a disc) of the pen's width;
+        // filling that shape is much cheaper than stroking the circle.
+        const double outer = radius + pen.widthF() / 2;
+        const double inner = radius - pen.widthF() / 2;
+        q.setPen(Qt::NoPen);
+        q.setBrush(op.color);
+        if (inner > 0) {
+            QPainterPath ring;
+            ring.addEllipse(c, outer, outer);
+            ring.addEllipse(c, inner, inner);
+            ring.setFillRule(Qt::OddEvenFill);
+            q.drawPath(ring);
+        } else {
+            q.drawEllipse(c, outer, outer);
+        }
+        q.setBrush(Qt::NoBrush);
+        return;
+    }
+    q.setPen(pen);
+    q.setBrush(Qt::NoBrush);
+    q.drawEllipse(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
 }
 
 void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
@@ -826,34 +850,16 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
     p.setBrush(Qt::NoBrush);
     const QPointF centre(op.x1 * k, op.y1 * k);
     const double radius = op.radius * k;
-    if (!op.arc && op.width > 1 && pen.style() == Qt::SolidLine) {
-        // A thick full circle is a ring (or a disc) of the pen's width;
-        // filling that shape is much cheaper than stroking the circle.
-        const double outer = radius + pen.widthF() / 2;
-        const double inner = radius - pen.widthF() / 2;
-        p.setPen(Qt::NoPen);
-        paintCachedCircle(p, op, centre, [&](QPainter &q, const QPointF &c) {
-            q.setPen(Qt::NoPen);
-            q.setBrush(op.color);
-            if (inner > 0) {
-                QPainterPath ring;
-                ring.addEllipse(c, outer, outer);
-                ring.addEllipse(c, inner, inner);
-                ring.setFillRule(Qt::OddEvenFill);
-                q.drawPath(ring);
-            } else {
-                q.drawEllipse(c, outer, outer);
-            }
-            q.setBrush(Qt::NoBrush);
-        });
-        return;
-    }
     if (!op.arc) {
-        paintCachedCircle(p, op, centre, [&](QPainter &q, const QPointF &c) {
-            q.setPen(pen);
-            q.setBrush(Qt::NoBrush);
-            q.drawEllipse(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
-        });
+        // Cached pictures are whole device pixels: only for a painter that
+        // maps the design straight onto them.
+        CircleKey key;
+        QPoint at;
+        int size = 0;
+        if (p.transform().isIdentity() && !p.hasClipping() && circlePlace(op, key, at, size))
+            p.drawImage(at, circlePicture(op, key, size).image);
+        else
+            drawCircleShape(p, op, pen, centre);
         return;
     }
     const QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
@@ -875,14 +881,22 @@ void Surface::paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const
 }
 
 
+QRectF Surface::pointPixels(const SurfaceOp &op) const
+{
+    // A square of the scale's size, from the pixel the point lies in, of
+    // whole pixels: its faces can be kept (a face's pixels are known
+    // exactly) and it looks the same wherever it lies.
+    const double k = kPxPerMm * factor_;
+    const double side = std::max(1.0, std::floor(factor_ + 0.5));
+    return QRectF(std::floor(op.x1 * k), std::floor(op.y1 * k), side, side);
+}
+
 void Surface::paintPoint(QPainter &p, const SurfaceOp &op, double penWidth) const
 {
     const double k = kPxPerMm * factor_;
     p.setRenderHint(QPainter::Antialiasing, op.width > 1);
     if (op.width <= 1) {
-        const QPointF c(op.x1 * k, op.y1 * k);
-        p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), std::max(1.0, factor_), std::max(1.0, factor_)),
-                   op.color);
+        p.fillRect(pointPixels(op), op.color);
         return;
     }
     p.setPen(Qt::NoPen);
@@ -1017,12 +1031,11 @@ bool Surface::addToFaceKey(const SurfaceOp &op)
     case SurfaceOp::Point: {
         if (op.width > 1)
             return false;
-        const double k = kPxPerMm * factor_;
-        const double x = std::floor(op.x1 * k), y = std::floor(op.y1 * k);
-        if (!(std::fabs(x) < 1e6 && std::fabs(y) < 1e6))
+        const QRectF filled = pointPixels(op);
+        if (!(std::fabs(filled.x()) < 1e6 && std::fabs(filled.y()) < 1e6))
             return false;
-        // Filled as paintPoint fills it: a square of the scale's size.
-        pixels = QRectF(x, y, std::max(1.0, factor_), std::max(1.0, factor_)).toAlignedRect();
+        // Filled as paintPoint fills it.
+        pixels = filled.toRect();
         key.push_back(op.width);
         break;
     }
@@ -1032,7 +1045,9 @@ bool Surface::addToFaceKey(const SurfaceOp &op)
         int size = 0;
         if (!circlePlace(op, circle, at, size))
             return false;
-        pixels = QRect(at, QSize(size, size));
+        // Only the pixels it paints: its picture's room around them keeps
+        // the pixels below.
+        pixels = circlePicture(op, circle, size).ink.translated(at);
         key.insert(key.end(), {circle.radius, double(circle.width), double(circle.style), circle.x, circle.y});
         break;
     }

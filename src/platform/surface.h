@@ -181,12 +181,21 @@ private:
     QRectF filledBoxPixels(const SurfaceOp &op) const;
     void paintCircle(QPainter &p, const SurfaceOp &op, QPen pen) const;
     void paintPoint(QPainter &p, const SurfaceOp &op, double penWidth) const;
+    // The whole pixels a thin point fills at the present scale (in floating
+    // point: points far off the page do not fit an int).
+    QRectF pointPixels(const SurfaceOp &op) const;
     void paintText(QPainter &p, const SurfaceOp &op) const;
     QPen penFor(const SurfaceOp &op) const;
-    // A smooth circle or ring of the present scale through the cache of
-    // their pictures; draw paints it with its centre at the given point.
-    template <typename Draw>
-    void paintCachedCircle(QPainter &p, const SurfaceOp &op, const QPointF &centre, const Draw &draw) const;
+    // A full circle's shape, drawn by q with pen, centred at c.
+    void drawCircleShape(QPainter &q, const SurfaceOp &op, const QPen &pen, const QPointF &c) const;
+    // A smooth full circle or ring of the present scale, drawn once into
+    // a picture of its key and size and kept; ink holds the pixels it
+    // paints.
+    struct CirclePicture {
+        QImage image;
+        QRect ink;
+    };
+    const CirclePicture &circlePicture(const SurfaceOp &op, const CircleKey &key, int size) const;
     // The picture is made anew when it is next needed, so that changes of
     // scale at start-up cost one rendering, not one each.
     void rerender();
