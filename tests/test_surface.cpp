@@ -860,6 +860,30 @@ private slots:
         QVERIFY(grouped.facesCopied() > 0);
     }
 
+    // A face first drawn partly beyond the page, then wholly on it: what
+    // lay beyond the page was never painted, and the face shows as drawn.
+    void faceSeenPartlyBeyondThePageShowsWholeLater()
+    {
+        Surface grouped, plain;
+        for (Surface *s : {&grouped, &plain})
+            (void)s->image(); // made, so that faces are painted as they come
+        // An inch (96 pixels) apart: the same fractions of pixels.
+        const double off = -2.0, on = off + 25.4;
+        for (const double x : {off, on, off, on}) {
+            for (Surface *s : {&grouped, &plain}) {
+                std::optional<Surface::Group> group;
+                if (s == &grouped)
+                    group.emplace(*s);
+                s->Line(x - 5, 20, x + 5, 30, 0x00FF00, Surface::Shape::FilledBox);
+                s->DrawWidth = 1;
+                s->Circle(x, 25, 3, 0);
+                s->PSet(x - 4, 21, 0xFF0000);
+            }
+        }
+        QCOMPARE(grouped.image(), plain.image());
+        QVERIFY(grouped.facesCopied() > 0);
+    }
+
     void longDrawingIsFlattenedWithoutLosingThePicture()
     {
         Surface s;

@@ -999,8 +999,11 @@ void Surface::endGroup()
         ++facesCopied_;
         return;
     }
-    // Painted one by one, then kept as they came out.
+    // Painted one by one, then kept as they came out; not where they reach
+    // beyond the picture, whose pixels there were never painted.
     paintGroup();
+    if (!face_.reach.isEmpty() && !image_.rect().contains(face_.reach))
+        return;
     faces_->keep(face_.key, hash, face_.reach.isEmpty() ? QImage() : image_.copy(face_.reach),
                  face_.reach.topLeft() - face_.box.topLeft());
 }
