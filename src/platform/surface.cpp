@@ -109,7 +109,7 @@ bool &faceCacheOn()
 // Pictures of faces kept at most, by count and by bytes: a board shows a
 // few dozen looks at a few places each.
 constexpr std::size_t kMaxCachedFaces = 1024;
-constexpr qsizetype kMaxCachedFaceBytes = 16 * 1024 * 1024;
+constexpr qsizetype kMaxCachedFaceBytes = 24 * 1024 * 1024;
 // A face's box larger than this many pixels a side is painted as drawn.
 constexpr int kMostFacePixels = 512;
 
@@ -196,8 +196,7 @@ struct Surface::FaceCache {
     struct Picture {
         std::array<double, kLongestKey> key;
         std::size_t keyLength = 0;
-        QImage pixels; // of the drawings' reach
-        QPoint at;     // from the box's top-left pixel
+        QImage pixels; // of the box with the drawings on it; none for a box alone
     };
     std::vector<Picture> pictures;
     // Per slot: the high half of the key's hash and the picture's index
@@ -231,7 +230,7 @@ struct Surface::FaceCache {
         }
     }
     // Keeps the picture unless its key is too long to keep.
-    void keep(const std::vector<double> &key, std::size_t hash, QImage pixels, QPoint at)
+    void keep(const std::vector<double> &key, std::size_t hash, QImage pixels)
     {
         if (key.size() > kLongestKey)
             return;
@@ -245,7 +244,6 @@ struct Surface::FaceCache {
         std::copy(key.begin(), key.end(), picture.key.begin());
         picture.keyLength = key.size();
         picture.pixels = std::move(pixels);
-        picture.at = at;
         pictures.push_back(std::move(picture));
         const std::size_t mask = table.size() - 1;
         std::size_t i = hash & mask;
@@ -976,36 +974,30 @@ void Surface::endGroup()
     QPainter &p = painter();
     const std::size_t hash = FaceCache::hashOf(face_.key);
     if (const FaceCache::Picture *kept = faces_->find(face_.key, hash)) {
-        // The box's colour around the drawings' pixels, and those copied:
-        // each pixel written once, and only the drawings' read.
-        const QRect box = face_.box, reach(box.topLeft() + kept->at, kept->pixels.size());
+        // The box copied whole: one copy costs less than filling the box
+        // around the drawings and copying those.
+        const QRect box = face_.box;
         const QColor ground = face_.waiting.front().color;
         face_.collecting = false;
         face_.waiting.clear();
         p.setRenderHint(QPainter::Antialiasing, false);
-        if (reach.isEmpty()) {
+        if (kept->pixels.isNull())
             p.fillRect(box, ground);
-        } else {
-            if (reach.top() > box.top())
-                p.fillRect(QRect(box.left(), box.top(), box.width(), reach.top() - box.top()), ground);
-            if (reach.bottom() < box.bottom())
-                p.fillRect(QRect(box.left(), reach.bottom() + 1, box.width(), box.bottom() - reach.bottom()), ground);
-            if (reach.left() > box.left())
-                p.fillRect(QRect(box.left(), reach.top(), reach.left() - box.left(), reach.height()), ground);
-            if (reach.right() < box.right())
-                p.fillRect(QRect(reach.right() + 1, reach.top(), box.right() - reach.right(), reach.height()), ground);
-            p.drawImage(reach.topLeft(), kept->pixels);
-        }
+        else
+            p.drawImage(box.topLeft(), kept->pixels);
         ++facesCopied_;
         return;
     }
-    // Painted one by one, then kept as they came out; not where they reach
-    // beyond the picture, whose pixels there were never painted.
+    // Painted one by one, then kept as they came out; not where the box
+    // reaches beyond the picture, whose pixels there were never painted.
     paintGroup();
-    if (!face_.reach.isEmpty() && !image_.rect().contains(face_.reach))
+    if (face_.reach.isEmpty()) {
+        faces_->keep(face_.key, hash, QImage());
         return;
-    faces_->keep(face_.key, hash, face_.reach.isEmpty() ? QImage() : image_.copy(face_.reach),
-                 face_.reach.topLeft() - face_.box.topLeft());
+    }
+    if (!image_.rect().contains(face_.box))
+        return;
+    faces_->keep(face_.key, hash, image_.copy(face_.box));
 }
 
 bool Surface::addToFaceKey(const SurfaceOp &op)
