@@ -1040,9 +1040,12 @@ bool Surface::addToFaceKey(const SurfaceOp &op)
         int size = 0;
         if (!circlePlace(op, circle, at, size))
             return false;
-        // Only the pixels it paints: its picture's room around them keeps
-        // the pixels below.
-        pixels = circlePicture(op, circle, size).ink.translated(at);
+        // Its picture, if that lies within the box; else only the pixels it
+        // paints (its picture's room around them keeps the pixels below),
+        // which the picture must be made or found for.
+        pixels = QRect(at, QSize(size, size));
+        if (!face_.box.contains(pixels))
+            pixels = circlePicture(op, circle, size).ink.translated(at);
         key.insert(key.end(), {circle.radius, double(circle.width), double(circle.style), circle.x, circle.y});
         break;
     }
