@@ -103,7 +103,8 @@ private slots:
 
     // Drawings that a later box covers are forgotten exactly as a scan of
     // all older drawings would find them, wherever they lie (beyond the
-    // page too), whether the list is read often or seldom.
+    // page too), whether the list is read often or seldom, before and
+    // after the page is cleared.
     void coveredDrawingsAreTheOnesInsideALaterBox_data()
     {
         QTest::addColumn<int>("readEvery");
@@ -125,6 +126,11 @@ private slots:
         s.DrawWidth = 1;
         const double pad = 1.5 / kPxPerMm; // a thin pen's reach
         for (int i = 0; i < 6000; ++i) {
+            // Cleared halfway: the drawings after it are found as well.
+            if (i == 3000) {
+                s.Cls();
+                expected.clear();
+            }
             const bool box = i % 3 == 0;
             // Some lines are drawn again and again at one of a few places.
             const bool again = i % 3 == 1 && i % 4 == 1;
@@ -149,8 +155,8 @@ private slots:
                 }
             }
         }
-        QCOMPARE(s.drawnCount(), 6000LL);
-        QVERIFY(expected.size() < 6000); // the case did forget some
+        QCOMPARE(s.drawnCount(), 3000LL);
+        QVERIFY(expected.size() < 3000); // the case did forget some
     }
 
     // Thin straight rules are filled rather than stroked: they look as the

@@ -262,8 +262,8 @@ struct Surface::FaceCache {
 void Surface::setFaceCache(bool on) { faceCacheOn() = on; }
 
 Surface::Surface()
-    : cells_(static_cast<std::size_t>(kCellCols * kCellRows)), circles_(std::make_unique<CircleCache>()),
-      faces_(std::make_unique<FaceCache>())
+    : cells_(static_cast<std::size_t>(kCellCols * kCellRows)), listed_(cells_.size()),
+      circles_(std::make_unique<CircleCache>()), faces_(std::make_unique<FaceCache>())
 {
     setScale(1.0, 1.0);
 }
@@ -414,6 +414,11 @@ Surface::CellGroup &Surface::indexOp(int i) const
             return cell[j];
         }
     }
+    const std::size_t at = static_cast<std::size_t>(&cell - cells_.data());
+    if (!listed_[at]) {
+        listed_[at] = 1;
+        occupied_.push_back(static_cast<int>(at));
+    }
     cell.push_back(CellGroup{b, {i}});
     return cell.back();
 }
@@ -444,6 +449,15 @@ void Surface::forgetCoveredBy(const QRectF &cover)
         removeForgotten();
 }
 
+void Surface::clearIndex()
+{
+    for (const int c : occupied_) {
+        cells_[static_cast<std::size_t>(c)].clear();
+        listed_[static_cast<std::size_t>(c)] = 0;
+    }
+    occupied_.clear();
+}
+
 void Surface::removeForgotten() const
 {
     if (forgottenCount_ == 0)
@@ -463,7 +477,11 @@ void Surface::removeForgotten() const
     ops_.resize(kept);
     forgotten_.assign(kept, 0);
     forgottenCount_ = 0;
-    for (auto &cell : cells_) {
+    // Only the cells listed as holding piles, each once; those left empty
+    // leave the list.
+    std::size_t listed = 0;
+    for (const int c : occupied_) {
+        std::vector<CellGroup> &cell = cells_[static_cast<std::size_t>(c)];
         for (CellGroup &pile : cell) {
             std::size_t n = 0;
             for (const int i : pile.ops)
@@ -473,7 +491,12 @@ void Surface::removeForgotten() const
         }
         cell.erase(std::remove_if(cell.begin(), cell.end(), [](const CellGroup &pile) { return pile.ops.empty(); }),
                    cell.end());
+        if (!cell.empty())
+            occupied_[listed++] = c;
+        else
+            listed_[static_cast<std::size_t>(c)] = 0;
     }
+    occupied_.resize(listed);
 }
 
 void Surface::add(SurfaceOp op)
@@ -549,8 +572,7 @@ void Surface::add(SurfaceOp op)
         ops_.clear();
         forgotten_.clear();
         forgottenCount_ = 0;
-        for (auto &cell : cells_)
-            cell.clear();
+        clearIndex();
     }
     if (onChanged && (!withinFace || faceBox)) {
         const double k = kPxPerMm * factor_;
@@ -1152,8 +1174,7 @@ void Surface::Cls()
     ops_.clear();
     forgotten_.clear();
     forgottenCount_ = 0;
-    for (auto &cell : cells_)
-        cell.clear();
+    clearIndex();
     base_ = QImage();
     drawn_ = 0;
     CurrentX = 0;

@@ -254,6 +254,8 @@ private:
     void forgetEarlierCopies(CellGroup &pile, int i);
     std::size_t cellOf(double xMm, double yMm) const;
     void removeForgotten() const;
+    // Empties the index.
+    void clearIndex();
 
     // The drawings and their index change when ops() is read (forgotten
     // drawings go then), which leaves what the surface shows as it was.
@@ -261,6 +263,10 @@ private:
     mutable std::vector<char> forgotten_; // per entry of ops_
     mutable std::size_t forgottenCount_ = 0;
     mutable std::vector<std::vector<CellGroup>> cells_;
+    // The cells that may hold piles, each listed once (listed_ marks
+    // them): a removal renumbers only those, not the whole grid.
+    mutable std::vector<int> occupied_;
+    mutable std::vector<char> listed_;
     mutable QImage image_;
     mutable bool stale_ = true;
     mutable std::unique_ptr<QPainter> painter_;
