@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/regions.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QPainter>
 #include <QtTest>
@@ -623,6 +624,50 @@ private slots:
         // The ring (blue: red stands in the low byte) is there.
         QCOMPARE(fromPicture.pixelColor(qRound(50 * kPxPerMm * 1040.0 / 720), qRound(28 * kPxPerMm * 1040.0 / 720)),
                  QColor(0, 0, 255));
+    }
+
+    // Right after a frame has gone out, a form waits for the window system
+    // to have read it; the frame its backing store holds is left as it is.
+    // A translucent window's store would clear what it begins to paint: it
+    // is not waited for so.
+    void settlingLeavesTheFrameAsItWas_data()
+    {
+        QTest::addColumn<bool>("translucent");
+        QTest::newRow("opaque window") << false;
+        QTest::newRow("translucent window") << true;
+    }
+    void settlingLeavesTheFrameAsItWas()
+    {
+        QFETCH(bool, translucent);
+        Form::setSettling(Form::Settling::Always);
+        const auto automatic = qScopeGuard([] { Form::setSettling(Form::Settling::Automatic); });
+        Form form(QStringLiteral("Settled"));
+        if (translucent)
+            form.setAttribute(Qt::WA_TranslucentBackground);
+        form.setFixedScale(1.0);
+        form.resize(400, 300);
+        form.surface().Line(10, 10, 40, 30, 0x00FF00, Surface::Shape::FilledBox);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.backingStore() && form.backingStore()->paintDevice());
+        const long long settled = form.framesSettled();
+        form.surface().Line(50, 10, 80, 30, 0xFF0000, Surface::Shape::FilledBox); // blue
+        const QPoint green = form.canvas()->mapTo(&form, QPointF(25 * kPxPerMm, 20 * kPxPerMm).toPoint());
+        const QPoint blue = form.canvas()->mapTo(&form, QPointF(65 * kPxPerMm, 20 * kPxPerMm).toPoint());
+        auto shown = [&form](QPoint at) {
+            const auto *store = static_cast<const QImage *>(form.backingStore()->paintDevice());
+            return QColor::fromRgba(store->pixel(at * store->devicePixelRatio())).rgb();
+        };
+        // The new box is painted and flushed, then the wait comes.
+        QTRY_COMPARE(shown(blue), QColor(0, 0, 255).rgb());
+        if (translucent)
+            QTest::qWait(50);
+        else
+            QTRY_VERIFY(form.framesSettled() > settled);
+        QCOMPARE(shown(green), QColor(0, 255, 0).rgb());
+        QCOMPARE(shown(blue), QColor(0, 0, 255).rgb());
+        if (translucent)
+            QCOMPARE(form.framesSettled(), settled);
     }
 
     // A frame redrawn over and over (a table at every deal) piles up

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QStaticText>
 #include <QStyle>
@@ -55,6 +56,12 @@ void reportFirstFrame()
             std::fflush(stdout);
         },
         Qt::QueuedConnection);
+}
+
+Form::Settling &settling()
+{
+    static Form::Settling settling = Form::Settling::Automatic;
+    return settling;
 }
 
 } // namespace
@@ -362,6 +369,45 @@ void Form::paintCanvas(QPainter &p, const QRegion &area)
     p.setClipping(false);
     if (!whole.empty())
         paintControlsOnCanvas(p, area.boundingRect(), whole);
+}
+
+void Form::setSettling(Settling how) { settling() = how; }
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window repaints and flushes what changed while it handles its
+    // update request.
+    if (event->type() == QEvent::UpdateRequest && !settleQueued_ && settling() != Settling::Never &&
+        (settling() == Settling::Always || QGuiApplication::platformName() == QLatin1String("xcb"))) {
+        settleQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                settleQueued_ = false;
+                settleFlushedFrames();
+            },
+            Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+void Form::settleFlushedFrames()
+{
+    // Beginning to paint the whole window waits for what was flushed
+    // before, as the next repaint would; nothing is painted. A backing
+    // store clears the area it begins to paint where the window is
+    // translucent: only an opaque window is left untouched. A store
+    // waiting for its resize is left to the repaint that resizes it.
+    const QWindow *window = windowHandle();
+    QBackingStore *store = isVisible() ? backingStore() : nullptr;
+    if (!window || !store || window->format().hasAlpha() || testAttribute(Qt::WA_TranslucentBackground) ||
+        store->size() != size())
+        return;
+    const QRegion all(rect());
+    store->beginPaint(all);
+    store->endPaint();
+    ++framesSettled_;
 }
 
 void Form::paintFromDrawings(QPainter &p, const QRegion &area, const ShowingList &cut)

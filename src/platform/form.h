@@ -92,8 +92,20 @@ public:
     };
     QSize measureLabel(const QString &text, const QFont &font, bool framed) override;
 
+    // Once a frame has gone out, the window system may still be reading
+    // its pixels from memory the window's backing store shares with it;
+    // painting over them first waits until it has read them, a round trip.
+    // A form settles that wait right after each frame, while nothing is
+    // due, so that its next frame starts at once. Automatic: where the
+    // backing store is shared so (X11) and its picture opaque.
+    enum class Settling { Automatic, Always, Never };
+    static void setSettling(Settling settling);
+    // How many times the form has waited so.
+    long long framesSettled() const { return framesSettled_; }
+
 protected:
     friend class FormCanvas;
+    bool event(QEvent *event) override;
     void updateScale();
     void scaleMenuBar();
     void applyDesignGeometry();
@@ -136,6 +148,10 @@ private:
     bool fills_ = false;
     QRectF designGeometry_; // millimetres; null for a window sized otherwise
     void handOverUpdates();
+    // Waits until the window system has read the frames flushed so far.
+    void settleFlushedFrames();
+    bool settleQueued_ = false;
+    long long framesSettled_ = 0;
     std::vector<QRect> pendingUpdates_;
     bool handOverQueued_ = false;
     int batchDepth_ = 0;
