@@ -378,8 +378,9 @@ bool Form::event(QEvent *event)
     const bool handled = QMainWindow::event(event);
     // The window repaints and flushes what changed while it handles its
     // update request.
+    static const bool sharedStore = QGuiApplication::platformName() == QLatin1String("xcb");
     if (event->type() == QEvent::UpdateRequest && !settleQueued_ && settling() != Settling::Never &&
-        (settling() == Settling::Always || QGuiApplication::platformName() == QLatin1String("xcb"))) {
+        (settling() == Settling::Always || sharedStore)) {
         settleQueued_ = true;
         QMetaObject::invokeMethod(
             this,
