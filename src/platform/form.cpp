@@ -351,6 +351,7 @@ void Form::scaleMenuBar()
 
 void Form::paintCanvas(QPainter &p, const QRegion &area)
 {
+    canvasPainted_ = true;
     // A rectangle of the area at a time, each the painter's only clip:
     // painting clipped to one rectangle takes the painter's quick ways, and
     // clipped to a region of many does not. The region's rectangles do not
@@ -377,10 +378,11 @@ bool Form::event(QEvent *event)
 {
     const bool handled = QMainWindow::event(event);
     // The window repaints and flushes what changed while it handles its
-    // update request.
+    // update request; the frames that show the canvas (a deal, a click)
+    // are waited for. Not before the first: the wait would come before it.
     static const bool sharedStore = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (event->type() == QEvent::UpdateRequest && !settleQueued_ && settling() != Settling::Never &&
-        (settling() == Settling::Always || sharedStore)) {
+    if (event->type() == QEvent::UpdateRequest && std::exchange(canvasPainted_, false) && !settleQueued_ &&
+        settling() != Settling::Never && (settling() == Settling::Always || sharedStore)) {
         settleQueued_ = true;
         QMetaObject::invokeMethod(
             this,

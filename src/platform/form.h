@@ -151,6 +151,7 @@ private:
     // Waits until the window system has read the frames flushed so far.
     void settleFlushedFrames();
     bool settleQueued_ = false;
+    bool canvasPainted_ = false; // since the last update request
     long long framesSettled_ = 0;
     std::vector<QRect> pendingUpdates_;
     bool handOverQueued_ = false;
