@@ -380,15 +380,17 @@ bool Form::event(QEvent *event)
     // The window repaints and flushes what changed while it handles its
     // update request; the frames that show the canvas (a deal, a click)
     // are waited for. Not before the first: the wait would come before it.
+    // The surface's record is booked then too, out of the frame's way.
     static const bool sharedStore = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (event->type() == QEvent::UpdateRequest && std::exchange(canvasPainted_, false) && !settleQueued_ &&
-        settling() != Settling::Never && (settling() == Settling::Always || sharedStore)) {
+    if (event->type() == QEvent::UpdateRequest && std::exchange(canvasPainted_, false) && !settleQueued_) {
         settleQueued_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 settleQueued_ = false;
-                settleFlushedFrames();
+                surface_.catchUpRecord();
+                if (settling() != Settling::Never && (settling() == Settling::Always || sharedStore))
+                    settleFlushedFrames();
             },
             Qt::QueuedConnection);
     }

@@ -335,6 +335,7 @@ void Surface::renderIfStale() const
     if (!stale_)
         return;
     stale_ = false;
+    catchUpRecord();
     const int w = static_cast<int>(std::ceil(kDesignWidthPx * factor_ * dpr_));
     const int h = static_cast<int>(std::ceil(kDesignHeightPx * factor_ * dpr_));
     // The picture of the same size is painted over: a new one of several
@@ -358,6 +359,7 @@ void Surface::renderIfStale() const
 
 void Surface::paintDrawings(QPainter &p, const QRect &bounds) const
 {
+    catchUpRecord();
     p.save();
     p.fillRect(bounds, toQColor(BackColor));
     if (!base_.isNull()) {
@@ -400,14 +402,14 @@ std::size_t Surface::cellOf(double xMm, double yMm) const
     return static_cast<std::size_t>(cellIndex(yMm, kCellRows) * kCellCols + cellIndex(xMm, kCellCols));
 }
 
-Surface::CellGroup &Surface::indexOp(int i) const
+Surface::CellGroup &Surface::indexOp(int i, bool inFace) const
 {
     const QRectF &b = ops_[static_cast<std::size_t>(i)].bounds;
     std::vector<CellGroup> &cell = cells_[cellOf(b.left(), b.top())];
     // A drawing made again at its place finds its pile among the cell's
     // latest groups; a face's drawings look further, since a face forgets
     // the copies it finds (forgetEarlierCopies) and a copy missed stays.
-    const std::size_t kLookBack = face_.depth > 0 ? 64 : 16;
+    const std::size_t kLookBack = inFace ? 64 : 16;
     for (std::size_t j = cell.size(); j-- > 0 && j + kLookBack >= cell.size();) {
         if (cell[j].bounds == b) {
             cell[j].ops.push_back(i);
@@ -423,7 +425,7 @@ Surface::CellGroup &Surface::indexOp(int i) const
     return cell.back();
 }
 
-void Surface::forgetCoveredBy(const QRectF &cover)
+void Surface::forgetCoveredBy(const QRectF &cover) const
 {
     // A drawing inside the box has its top-left corner in one of the cells
     // the box overlaps.
@@ -445,6 +447,27 @@ void Surface::forgetCoveredBy(const QRectF &cover)
             }
         }
     }
+}
+
+void Surface::catchUpRecord() const
+{
+    if (indexed_ == ops_.size())
+        return;
+    // In the order they were drawn, as if each were booked as it came: a
+    // box forgets what the drawings before it left inside it.
+    for (std::size_t i = indexed_; i < ops_.size(); ++i) {
+        const SurfaceOp &op = ops_[i];
+        const bool inFace = pendingInFace_[i - indexed_] != 0;
+        if (op.kind == SurfaceOp::FilledBox) {
+            // An opaque box hides whatever lies wholly inside it.
+            forgetCoveredBy(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
+        }
+        CellGroup &pile = indexOp(static_cast<int>(i), inFace);
+        if (inFace && pile.ops.size() > 1)
+            forgetEarlierCopies(pile, static_cast<int>(i));
+    }
+    indexed_ = ops_.size();
+    pendingInFace_.clear();
     if (forgottenCount_ >= kRemoveBatch && forgottenCount_ * 2 >= ops_.size())
         removeForgotten();
 }
@@ -460,6 +483,7 @@ void Surface::clearIndex()
 
 void Surface::removeForgotten() const
 {
+    catchUpRecord();
     if (forgottenCount_ == 0)
         return;
     // The drawings kept move down, and the index is renumbered where it
@@ -477,6 +501,7 @@ void Surface::removeForgotten() const
     ops_.resize(kept);
     forgotten_.assign(kept, 0);
     forgottenCount_ = 0;
+    indexed_ = kept;
     // Only the cells listed as holding piles, each once; those left empty
     // leave the list.
     std::size_t listed = 0;
@@ -503,10 +528,6 @@ void Surface::add(SurfaceOp op)
 {
     ++drawn_;
     op.bounds = boundsMm(op);
-    if (op.kind == SurfaceOp::FilledBox) {
-        // An opaque box hides whatever lies wholly inside it; forget those.
-        forgetCoveredBy(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
-    }
     // A picture yet to be made will show the drawing when it is made.
     // Within a face, the box and the drawings on it wait for its end; the
     // box's change is told at once, and theirs lie within it.
@@ -543,6 +564,8 @@ void Surface::add(SurfaceOp op)
     // else, past its first batch, it takes at once all the room it can
     // need. Growing step by step moved every drawing each time: at tens of
     // thousands, a stall of milliseconds in the middle of a game.
+    if (ops_.size() == ops_.capacity())
+        catchUpRecord();
     if (ops_.size() == ops_.capacity()) {
         if (forgottenCount_ > 0 && forgottenCount_ * 4 >= ops_.size()) {
             removeForgotten();
@@ -558,12 +581,12 @@ void Surface::add(SurfaceOp op)
             forgotten_.reserve(kOpsRoom);
         }
     }
+    // What the drawing covers and repeats is booked later (catchUpRecord).
     ops_.push_back(std::move(op));
     forgotten_.push_back(0);
-    const int added = static_cast<int>(ops_.size() - 1);
-    CellGroup &pile = indexOp(added);
-    if (face_.depth > 0 && pile.ops.size() > 1)
-        forgetEarlierCopies(pile, added);
+    pendingInFace_.push_back(face_.depth > 0 ? 1 : 0);
+    if (ops_.size() - forgottenCount_ > kFlattenAt)
+        catchUpRecord();
     if (ops_.size() - forgottenCount_ > kFlattenAt && !forgetRepeated()) {
         paintGroup();
         renderIfStale();
@@ -572,6 +595,7 @@ void Surface::add(SurfaceOp op)
         ops_.clear();
         forgotten_.clear();
         forgottenCount_ = 0;
+        indexed_ = 0;
         clearIndex();
     }
     if (onChanged && (!withinFace || faceBox)) {
@@ -625,7 +649,7 @@ struct DrawingHash {
 
 } // namespace
 
-void Surface::forgetEarlierCopies(CellGroup &pile, int i)
+void Surface::forgetEarlierCopies(CellGroup &pile, int i) const
 {
     // A face is drawn again and again at its place (at every deal of a
     // game): its edges and dots, which reach past its box, would otherwise
@@ -1174,6 +1198,8 @@ void Surface::Cls()
     ops_.clear();
     forgotten_.clear();
     forgottenCount_ = 0;
+    indexed_ = 0;
+    pendingInFace_.clear();
     clearIndex();
     base_ = QImage();
     drawn_ = 0;

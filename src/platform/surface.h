@@ -126,6 +126,13 @@ public:
     void paintDrawings(QPainter &p, const QRect &bounds) const;
     // Count of operations drawn since the last Cls, including covered ones.
     long long drawnCount() const { return drawn_; }
+    // A drawing is painted at once but booked in the record later: which
+    // earlier drawings it covers or repeats, so that those are forgotten.
+    // The booking is brought up to date whenever the record is read or
+    // fills, and a window calls this once a frame is out, so that the
+    // frame need not wait for it. What the surface shows never depends on
+    // it.
+    void catchUpRecord() const;
 
     // Font for a size in points at scale 1, as the surface and controls use it.
     static QFont fontFor(const QString &name, double points, bool bold, bool underline);
@@ -243,15 +250,16 @@ private:
         QRectF bounds;
         std::vector<int> ops;
     };
-    void forgetCoveredBy(const QRectF &cover);
+    void forgetCoveredBy(const QRectF &cover) const;
     // Forgets the drawings that a later one just like them paints over,
     // when there are too many drawings; true if that left few enough.
     bool forgetRepeated();
     // Lists drawing i in its cell; returns the pile it joined.
-    CellGroup &indexOp(int i) const;
+    // inFace: drawn within a face (a Group).
+    CellGroup &indexOp(int i, bool inFace) const;
     // Within a face, forgets the drawings of the pile that drawing i, the
     // latest, repeats.
-    void forgetEarlierCopies(CellGroup &pile, int i);
+    void forgetEarlierCopies(CellGroup &pile, int i) const;
     std::size_t cellOf(double xMm, double yMm) const;
     void removeForgotten() const;
     // Empties the index.
@@ -262,6 +270,10 @@ private:
     mutable std::vector<SurfaceOp> ops_;
     mutable std::vector<char> forgotten_; // per entry of ops_
     mutable std::size_t forgottenCount_ = 0;
+    // ops_ from indexed_ on wait to be booked; pendingInFace_ tells, for
+    // each of them, whether it was drawn within a face.
+    mutable std::size_t indexed_ = 0;
+    mutable std::vector<char> pendingInFace_;
     mutable std::vector<std::vector<CellGroup>> cells_;
     // The cells that may hold piles, each listed once (listed_ marks
     // them): a removal renumbers only those, not the whole grid.
