@@ -297,8 +297,9 @@ public:
         form_.canvas()->installEventFilter(&canvasPaint_);
     }
     Phases phases;
-    // Collects until n deals have been shown or the time is up.
-    std::vector<double> collect(int n, int timeoutMs)
+    // Collects until n deals have been shown or the time is up; with
+    // `routines`, also each of those deals' routine, in the same order.
+    std::vector<double> collect(int n, int timeoutMs, std::vector<double> *routines = nullptr)
     {
         std::vector<double> us;
         QElapsedTimer t;
@@ -313,6 +314,8 @@ public:
             // A deal whose flush came after a later deal shows both; it is
             // timed to that flush all the same.
             us.push_back(form_.lastFlushUs - start);
+            if (routines)
+                routines->push_back(log_.drawUs.back());
             if (phasesWanted)
                 phases.add(start, start + log_.drawUs.back(), form_.repaintStartUs, canvasPaint_.us, form_.lastFlushUs);
             keepTurnGoing();
@@ -340,7 +343,15 @@ private:
 
 // One click on the matching area, timed from its posting until the new
 // reference and first deal have been flushed to the window; in microseconds.
-double timedOkClick(BenchForm &form, DealLog &log)
+struct ClickTime {
+    double total = 0;
+    // From the posting to the deal's start (the press and release delivered,
+    // the click judged, the new reference drawn); the deal's routine; from
+    // its end to the flush (the repaint request, the paint and the flush).
+    double toDeal = 0, dealRoutine = 0, toFlushed = 0;
+};
+
+ClickTime timedOkClick(BenchForm &form, DealLog &log)
 {
     if (nCALC >= form.game().N_Game()) {
         form.cmdStart_Click();
@@ -357,7 +368,12 @@ double timedOkClick(BenchForm &form, DealLog &log)
     runUntil([&] { return log.count > dealsBefore; });
     const long long flushesBefore = form.flushes;
     runUntil([&] { return form.flushes > flushesBefore; });
-    return form.lastFlushUs - start;
+    ClickTime t;
+    t.total = form.lastFlushUs - start;
+    t.toDeal = log.startUs.back() - start;
+    t.dealRoutine = log.drawUs.back();
+    t.toFlushed = form.lastFlushUs - log.startUs.back() - log.drawUs.back();
+    return t;
 }
 
 // --- the floor of a deal: a bare window changing twenty squares -----------
@@ -631,14 +647,14 @@ int main(int argc, char *argv[])
     {
         constexpr int kBlocks = 5;
         const int n = std::max(1, 500 / divisor / kBlocks);
-        std::vector<double> plainUs, anUs;
+        std::vector<double> plainUs, anUs, plainRoutineUs, anRoutineUs;
         for (int block = 0; block < kBlocks; ++block) {
             for (const bool anMode : {false, true}) {
                 if (anMode)
                     form.mnu_Form1_Click(0);
                 T_Wait = 0.02f;
                 dealTimes.collect(10, 10000);
-                const std::vector<double> us = dealTimes.collect(n, 60000);
+                const std::vector<double> us = dealTimes.collect(n, 60000, anMode ? &anRoutineUs : &plainRoutineUs);
                 (anMode ? anUs : plainUs).insert((anMode ? anUs : plainUs).end(), us.begin(), us.end());
                 if (anMode)
                     form.mnu_Form1_Click(0);
@@ -648,6 +664,20 @@ int main(int argc, char *argv[])
         print("plain_deal_total_us_p50", plain, "us");
         print("an_mode_deal_total_us_p50", an, "us");
         print("an_mode_deal_ratio", plain > 0 ? an / plain : 0, "ratio");
+        // What is left of each deal without its routine: the bound for any
+        // way of making the deal's drawings before it is due.
+        auto afterRoutine = [](const std::vector<double> &totals, const std::vector<double> &routines) {
+            std::vector<double> rest;
+            for (std::size_t i = 0; i < totals.size() && i < routines.size(); ++i)
+                rest.push_back(totals[i] - routines[i]);
+            return percentile(rest, 0.5);
+        };
+        const double plainRest = afterRoutine(plainUs, plainRoutineUs), anRest = afterRoutine(anUs, anRoutineUs);
+        print("plain_deal_routine_us_p50", percentile(plainRoutineUs, 0.5), "us");
+        print("an_mode_deal_routine_us_p50", percentile(anRoutineUs, 0.5), "us");
+        print("plain_deal_after_routine_us_p50", plainRest, "us");
+        print("an_mode_deal_after_routine_us_p50", anRest, "us");
+        print("an_mode_after_routine_ratio", plainRest > 0 ? anRest / plainRest : 0, "ratio");
     }
 
     // Clicks on the matching area, with no deal due meanwhile.
@@ -655,11 +685,19 @@ int main(int argc, char *argv[])
     form.cmdStart_Click();
     spin(100);
     {
-        std::vector<double> clickUs;
-        for (int i = 0; i < 2000 / divisor; ++i)
-            clickUs.push_back(timedOkClick(form, log));
+        std::vector<double> clickUs, toDealUs, routineUs, toFlushedUs;
+        for (int i = 0; i < 2000 / divisor; ++i) {
+            const ClickTime t = timedOkClick(form, log);
+            clickUs.push_back(t.total);
+            toDealUs.push_back(t.toDeal);
+            routineUs.push_back(t.dealRoutine);
+            toFlushedUs.push_back(t.toFlushed);
+        }
         print("click_to_redrawn_us_p50", percentile(clickUs, 0.50), "us");
         print("click_to_redrawn_us_p99", percentile(clickUs, 0.99), "us");
+        print("click_phase_to_deal_us_p50", percentile(toDealUs, 0.50), "us");
+        print("click_phase_deal_routine_us_p50", percentile(routineUs, 0.50), "us");
+        print("click_phase_to_flushed_us_p50", percentile(toFlushedUs, 0.50), "us");
     }
 
     // Stack and memory across 10000 correct clicks, after 1000 to settle.
